@@ -1,0 +1,90 @@
+#include "app/startup.h"
+
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "app/app.h"
+#include "mainwindow/main_menu_bar.h"
+#include "mainwindow/window1.h"
+
+namespace zorbanil {
+
+::App& App() {
+  auto* app = dynamic_cast<::App*>(QCoreApplication::instance());
+  if (!app) throw std::logic_error("App: no application object");
+  return *app;
+}
+
+}  // namespace zorbanil
+
+namespace {
+
+// Qt ends the process itself when it finds no display; say so in our own words first.
+void CheckDisplay() {
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  if (!set("QT_QPA_PLATFORM") && !set("DISPLAY") && !set("WAYLAND_DISPLAY"))
+    throw std::runtime_error("keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt)");
+}
+
+void _MakeDefaultView() { zorbanil::Window1(); }
+
+void _LateStartup() { _MakeDefaultView(); }
+
+}  // namespace
+
+std::unique_ptr<App> _NewAppInstance(int& argc, char** argv) {
+  auto app = std::make_unique<App>(argc, argv);
+  app->Constructor();
+  app->MajorVersion = 7;
+  app->MinorVersion = 6;
+  app->BugVersion = 0;
+  app->NonReleaseVersion = 9;
+  app->StageCode = 3;
+  app->LongVersion = QString();
+  app->ShortVersion = QString();
+  app->PackageInfo = QString();
+  app->PublishVersion();
+  app->setApplicationName(QStringLiteral("Zorbanil"));
+  app->setDesktopFileName(QStringLiteral("zorbanil"));
+  app->SetMenuBar(zorbanil::MainMenuBar());
+  return app;
+}
+
+int RunProgram(int argc, char** argv, const StartupHooks& hooks) {
+  std::unique_ptr<App> app;
+  int exitCode = 1;
+  try {
+    CheckDisplay();
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    if (hooks.BeforeNewAppInstance) hooks.BeforeNewAppInstance();
+    app = _NewAppInstance(argc, argv);
+    if (hooks.AfterNewAppInstance) hooks.AfterNewAppInstance();
+    std::exception_ptr lateError;
+    QTimer::singleShot(0, app.get(), [&] {
+      try {
+        _LateStartup();
+      } catch (...) {
+        lateError = std::current_exception();
+        QCoreApplication::exit(1);
+      }
+    });
+    exitCode = app->exec();
+    if (lateError) std::rethrow_exception(lateError);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Zorbanil: Start fehlgeschlagen: %s\n", e.what());
+    exitCode = 1;
+  } catch (...) {
+    std::fprintf(stderr, "Zorbanil: Start fehlgeschlagen\n");
+    exitCode = 1;
+  }
+  // Finalisers: the window and its controls go before the application object.
+  delete zorbanil::ExistingWindow1();
+  if (app) delete zorbanil::MainMenuBar();
+  app.reset();
+  return exitCode;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// Raised for an operation an object does not support.
+class UnsupportedOperationException : public std::runtime_error {
+ public:
+  explicit UnsupportedOperationException(const std::string& message, int errorNumber = 0)
+      : std::runtime_error(message), ErrorNumber(errorNumber) {}
+  int ErrorNumber;
+};
+
+}  // namespace platform

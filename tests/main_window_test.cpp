@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
+#include <cstring>
+
+#include "app/app.h"
+#include "mainwindow/main_menu_bar.h"
+#include "mainwindow/toolbar1.h"
+#include "mainwindow/window1.h"
+#include "platform/controls.h"
+#include "splitter/vurn_splitter.h"
+#include "support/window_fixture.h"
+
+namespace {
+
+TEST(MainWindowConstruction, BeforeOpeningTheFormHasItsDesignedValues) {
+  Window1 w;
+  w.Construct();
+  EXPECT_EQ(w.Title(), QStringLiteral("Zorbanil"));
+  EXPECT_EQ(w.ListBox1().ColumnCount(), 1);
+  EXPECT_EQ(w.ListBox1().DefaultRowHeight(), -1);
+  platform::TextArea& text = w.TextArea1();
+  EXPECT_TRUE(text.Text().isEmpty());
+  EXPECT_TRUE(text.isReadOnly());
+  EXPECT_EQ(text.palette().color(QPalette::Base), QColor(255, 255, 255));
+  EXPECT_EQ(text.palette().color(QPalette::Text), QColor(0, 0, 0));
+  EXPECT_EQ(text.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_FALSE(w.arrows) << "the collection is made by the canvas's Opening event";
+}
+
+class MainWindowTest : public WindowTest {};
+
+TEST_F(MainWindowTest, TitleCarriesMajorMinorAndNonReleaseVersion) {
+  EXPECT_EQ(W().Title(), QStringLiteral("Zorbanil - Version 7.6.9"));
+  EXPECT_EQ(W().windowTitle().toStdString(), "Zorbanil - Version 7.6.9");
+}
+
+TEST_F(MainWindowTest, StateRightAfterOpening) {
+  Window1& w = W();
+  EXPECT_EQ(w.SelectedArrowID, -1);
+  EXPECT_FALSE(w.Sound);
+  EXPECT_EQ(w.OffsetX, 0.5);
+  EXPECT_EQ(w.OffsetY, 0.5);
+  EXPECT_EQ(w.LastMouseX, 0.5);
+  EXPECT_EQ(w.LastMouseY, 0.5);
+  EXPECT_EQ(w.arrowID, 0);
+  EXPECT_EQ(w.Alpha, 0);
+  EXPECT_FALSE(w.isDrawing);
+  EXPECT_FALSE(w.isPanning);
+  ASSERT_TRUE(w.arrows);
+  EXPECT_EQ(w.arrows->Count(), 0);
+  EXPECT_EQ(w.GRID_SIZE, 40.0);
+  // The truncated constant, bit for bit, and what it does to a right angle.
+  const double pi = w.PI;
+  std::uint64_t bits;
+  std::memcpy(&bits, &pi, sizeof bits);
+  EXPECT_EQ(bits, 0x400921FB53C8D4F1ull);
+  const double rightAngle = std::atan2(1.0, 0.0) * (180 / w.PI);
+  EXPECT_NE(rightAngle, 90.0);
+  EXPECT_NEAR(rightAngle - 90.0, 1.03e-7, 0.01e-7);
+}
+
+TEST_F(MainWindowTest, ControlsStandAtTheirDesignedPlaces) {
+  Window1& w = W();
+  EXPECT_EQ(w.Width(), 880);
+  EXPECT_EQ(w.Height(), 688);
+  struct Expected {
+    platform::Control* control;
+    QRect rect;
+  };
+  const Expected table[] = {
+      {&w.Canvas1(), {0, 0, 880, 404}},    {&w.TextArea1(), {430, 416, 450, 272}},
+      {&w.ListBox1(), {0, 416, 430, 272}}, {&w.Vurn_Splitter1(), {0, 404, 880, 12}},
+      {&w.Separator1(), {0, 0, 880, 2}},
+  };
+  for (const Expected& e : table) {
+    const QRect actual(e.control->Left(), e.control->Top(), e.control->Width(), e.control->Height());
+    EXPECT_EQ(actual, e.rect) << e.control->Widget().objectName().toStdString();
+  }
+  // The separator lies over the canvas's top rows.
+  EXPECT_EQ(w.Content().childAt(100, 1), &w.Separator1().Widget());
+}
+
+TEST_F(MainWindowTest, EdgeLocksFollowAResize) {
+  Window1& w = W();
+  w.SetContentSize(980, 788);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(w.Width(), 980);
+  ASSERT_EQ(w.Height(), 788);
+  struct Expected {
+    platform::Control* control;
+    QRect rect;
+  };
+  const Expected table[] = {
+      {&w.Canvas1(), {0, 0, 980, 504}},    {&w.TextArea1(), {430, 516, 550, 272}},
+      {&w.ListBox1(), {0, 516, 430, 272}}, {&w.Vurn_Splitter1(), {0, 504, 980, 12}},
+      {&w.Separator1(), {0, 0, 980, 2}},
+  };
+  for (const Expected& e : table) {
+    const QRect actual(e.control->Left(), e.control->Top(), e.control->Width(), e.control->Height());
+    EXPECT_EQ(actual, e.rect) << e.control->Widget().objectName().toStdString();
+  }
+  // Back to the designed size: the places come back exactly.
+  w.SetContentSize(880, 688);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.ListBox1().Top(), 416);
+  EXPECT_EQ(w.Canvas1().Height(), 404);
+}
+
+TEST_F(MainWindowTest, WindowLimitsAndButtons) {
+  Window1& w = W();
+  EXPECT_EQ(w.Content().minimumSize(), QSize(64, 64));
+  EXPECT_EQ(w.Content().maximumSize(), QSize(32000, 32000));
+  const Qt::WindowFlags flags = w.windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowFullscreenButtonHint);
+}
+
+TEST_F(MainWindowTest, AccessorsAndTheImplicitInstanceAreStable) {
+  Window1& w = W();
+  EXPECT_EQ(&w.Canvas1(), &w.Canvas1());
+  EXPECT_EQ(&w.ListBox1(), &w.ListBox1());
+  EXPECT_EQ(&w.CustomToolbar11(), w.GetToolbar());
+  EXPECT_EQ(&zorbanil::Window1(), &w);
+  EXPECT_EQ(&zorbanil::Window1(), &zorbanil::Window1());
+}
+
+TEST_F(MainWindowTest, ApplicationAndWindowShareTheOneMenuBar) {
+  const App& app = zorbanil::App();
+  EXPECT_EQ(app.GetMenuBar(), zorbanil::MainMenuBar());
+  EXPECT_EQ(W().GetMenuBar(), zorbanil::MainMenuBar());
+  EXPECT_EQ(zorbanil::MainMenuBar(), zorbanil::MainMenuBar());
+}
+
+TEST(ApplicationObject, CarriesTheVersionData) {
+  const App& app = zorbanil::App();
+  EXPECT_EQ(app.MajorVersion, 7);
+  EXPECT_EQ(app.MinorVersion, 6);
+  EXPECT_EQ(app.BugVersion, 0);
+  EXPECT_EQ(app.NonReleaseVersion, 9);
+  EXPECT_EQ(app.StageCode, 3);
+  EXPECT_TRUE(app.LongVersion.isEmpty());
+  EXPECT_TRUE(app.ShortVersion.isEmpty());
+  EXPECT_TRUE(app.PackageInfo.isEmpty());
+  EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral("7.6.0.9"));
+}
+
+TEST_F(MainWindowTest, ToolbarButtonsInOrder) {
+  CustomToolbar1& bar = W().CustomToolbar11();
+  const struct {
+    const char* name;
+    QString caption;
+  } expected[] = {{"ToolItemClear", QStringLiteral("Alles Löschen")},
+                  {"ToolItemRemove", QStringLiteral("Letzter Pfeil entfernen")},
+                  {"ToolItemSound", QStringLiteral("Sound An")},
+                  {"ToolItemDelete", QStringLiteral("...")}};
+  ASSERT_EQ(bar.Buttons().size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const platform::ToolItem& item = *bar.Buttons()[i];
+    EXPECT_EQ(item.Name, QString::fromLatin1(expected[i].name));
+    EXPECT_EQ(item.Caption(), expected[i].caption);
+    EXPECT_TRUE(item.Enabled());
+    EXPECT_EQ(item.ButtonStyle, 0);
+    EXPECT_TRUE(item.Tooltip().isEmpty());
+    EXPECT_TRUE(item.Icon()) << "the shipped icon loads";
+  }
+  EXPECT_EQ(bar.ToolItemClear, bar.Buttons()[0]);
+  EXPECT_EQ(bar.ToolItemDelete, bar.Buttons()[3]);
+  EXPECT_EQ(bar.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+}
+
+}  // namespace
