@@ -39,10 +39,11 @@ void Control::FollowContentSize(QSize content) {
   if (!anchorContent_.isValid()) anchorContent_ = content;
   const int dw = content.width() - anchorContent_.width();
   const int dh = content.height() - anchorContent_.height();
-  Bounds b = bounds_;
-  if (LockRight) (LockLeft ? b.width : b.left) += dw;
-  if (LockBottom) (LockTop ? b.height : b.top) += dh;
-  Apply(b);
+  // Unclamped, so shrinking the window below a control's size and growing it back restores it.
+  if (LockRight) (LockLeft ? bounds_.width : bounds_.left) += dw;
+  if (LockBottom) (LockTop ? bounds_.height : bounds_.top) += dh;
+  anchorContent_ = content;
+  Apply(bounds_);
 }
 
 void Control::Apply(const Bounds& b) {

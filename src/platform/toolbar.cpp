@@ -23,8 +23,10 @@ void ToolItem::SetIcon(std::shared_ptr<Picture> icon) {
 }
 bool ToolItem::Enabled() const { return action_->isEnabled(); }
 void ToolItem::SetEnabled(bool enabled) { action_->setEnabled(enabled); }
-QString ToolItem::Tooltip() const { return action_->toolTip(); }
-void ToolItem::SetTooltip(const QString& tooltip) { action_->setToolTip(tooltip); }
+void ToolItem::SetTooltip(const QString& tooltip) {
+  tooltip_ = tooltip;
+  action_->setToolTip(tooltip);
+}
 
 Toolbar::Toolbar(QWidget* parent) : QToolBar(parent) {
   setMovable(false);

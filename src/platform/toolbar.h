@@ -27,7 +27,7 @@ class ToolItem {
   int ButtonStyle = 0;
   bool Enabled() const;
   void SetEnabled(bool enabled);
-  QString Tooltip() const;
+  const QString& Tooltip() const { return tooltip_; }
   void SetTooltip(const QString& tooltip);
 
   QAction& Action() const { return *action_; }
@@ -36,6 +36,7 @@ class ToolItem {
   std::unique_ptr<QAction> action_;
   std::shared_ptr<Picture> icon_;
   QString caption_;
+  QString tooltip_;
 };
 
 // The window's toolbar; captions stand under the icons. It reports the pressed button.

@@ -104,7 +104,10 @@ void Window::AddToolbar(const QString& name, Toolbar& toolbar) {
   byName_.insert(name, &toolbar);
 }
 
+// The whole window, controls included: Qt leaves opaque children out of a parent's repaint, so
+// each control is marked as well, and an immediate repaint then paints all of it in one pass.
 void Window::Refresh(bool immediately) {
+  for (Control* control : controls_) control->Widget().update();
   if (immediately)
     repaint();
   else
