@@ -130,8 +130,9 @@ MenuItem::MenuItem(Kind kind, QObject* parent) : QObject(parent), kind_(kind), a
 
 void MenuItem::SetCaption(const QString& caption) {
   caption_ = caption;
-  action_->setSeparator(caption == QLatin1String("-"));
-  action_->setText(caption);
+  const bool separator = caption == QLatin1String("-");
+  action_->setSeparator(separator);
+  action_->setText(separator ? QString() : caption);
   if (menu_) menu_->setTitle(caption);
 }
 
