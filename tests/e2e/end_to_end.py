@@ -241,11 +241,21 @@ def main():
         shot = s.screenshot()
         check(near(s.pixel(shot, 300, 305), (160, 160, 160), 20), "splitter bar moved up by 100")
         check(near(s.pixel(shot, 440, 304 + 4), (160, 160, 160), 20), "splitter grip at its new place")
+
+        # File > Exit ends the program cleanly.
+        s.xdo("key", "--window", s.window, "alt+f")
+        time.sleep(0.3)
+        s.xdo("key", "x")
+        try:
+            code = s.program.wait(30)
+        except subprocess.TimeoutExpired:
+            code = None
+        check(code == 0, f"File > Exit quits with exit code 0 (got {code})")
     finally:
         s.close()
         err = s.program.stderr.read().decode(errors="replace") if s.program.stderr else ""
-        if "unbehandelter Fehler" in err:
-            failures.append("the program reported an unhandled exception:\n" + err)
+        if "unbehandelter Fehler" in err or "Sanitizer" in err or "runtime error:" in err:
+            failures.append("the program reported a failure:\n" + err)
 
     if failures:
         print(f"end-to-end: {len(failures)} failed", file=sys.stderr)
