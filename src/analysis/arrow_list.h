@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+#include <cstdint>
+
+#include "canvas/arrow_record.h"
+#include "platform/color.h"
+
+// An arrow's direction in degrees, counter-clockwise from the positive x axis with up on the
+// screen positive (0 to below 360), and its drawn length in cells.
+struct ArrowDirection {
+  double angle = 0;
+  double length = 0;
+};
+
+ArrowDirection DirectionOf(const ArrowRecord& arrow, double pi, double gridSize);
+
+// The three cell texts of an arrow's row: its id, its angle with a degree sign, its length.
+QStringList ArrowRowCells(std::int64_t id, const ArrowRecord& arrow, double pi, double gridSize);
+
+// Each of red, green and blue scaled by 1 - factor and cut toward zero; the result is opaque.
+platform::Color Darker(platform::Color c, double factor);
