@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -327,6 +329,26 @@ Color ColorFromTag(const QVariant& tag) {
 TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent), Control(static_cast<QWidget&>(*this)) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TextArea::SetText(const QString& text) {
+  if (document()->revision() != shownRevision_) shown_ = toPlainText();  // changed elsewhere
+  qsizetype common = 0;
+  const qsizetype limit = std::min(shown_.size(), text.size());
+  while (common < limit && shown_[common] == text[common]) ++common;
+  // Replace from the start of the line where the texts part, so no line is joined or split
+  // inside the document's own blocks.
+  while (common > 0 && text[common - 1] != QLatin1Char('\n')) --common;
+  if (common == 0) {
+    setPlainText(text);
+  } else {
+    QTextCursor cursor(document());
+    cursor.setPosition(static_cast<int>(common));
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.insertText(text.mid(common));
+  }
+  shown_ = text;
+  shownRevision_ = document()->revision();
 }
 
 void TextArea::SetBackgroundColor(Color color) {

@@ -135,9 +135,15 @@ class TextArea : public QPlainTextEdit, public Control {
   explicit TextArea(QWidget* parent = nullptr);
 
   QString Text() const { return toPlainText(); }
-  void SetText(const QString& text) { setPlainText(text); }
+  // Replaces the whole text. Only the part that differs from the text shown is rebuilt, so a long
+  // text that changes at its end is replaced quickly.
+  void SetText(const QString& text);
   void SetBackgroundColor(Color color);
   void SetTextColor(Color color);
+
+ private:
+  QString shown_;  // the text last set, to find what changed
+  int shownRevision_ = -1;
 };
 
 class Separator : public QFrame, public Control {

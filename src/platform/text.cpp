@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace platform {
@@ -23,9 +22,11 @@ QString Format(double value, const QString& pattern) {
   if (std::isnan(value)) return QStringLiteral("NaN");
   const int point = pattern.indexOf(QLatin1Char('.'));
   const int decimals = point < 0 ? 0 : static_cast<int>(pattern.size()) - point - 1;
+  // Exactly rounded from the binary value, like printf's %.*f, and much faster.
   char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::fabs(value));
-  QString digits = QString::fromLatin1(buffer);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::fixed, decimals);
+  QString digits = QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
   bool showsZero = true;
   for (QChar c : digits) {
     if (c.isDigit() && c != QLatin1Char('0')) {
