@@ -1,6 +1,9 @@
 #include "platform/graphics.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QTextLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -63,7 +66,58 @@ QFont PainterGraphics::CurrentFont() const {
 
 void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
   UsePen();
-  painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+  QPointF a(x1, y1), b(x2, y2);
+  // Qt rasterises all of a long anti-aliased line, even far outside the device; a solid line is
+  // cut to what can show. (A dashed one keeps its length so its pattern stays in phase.)
+  if (LineDash.empty() && painter_.transform().isInvertible() && !ClipToDevice(a, b)) return;
+  // A solid horizontal or vertical line with square or flat ends is exactly a rectangle, which
+  // Qt fills far faster than it strokes a line.
+  if (LineDash.empty() && LineCap != 1 && (a.x() == b.x() || a.y() == b.y())) {
+    const double half = PenSize / 2;
+    const double cap = LineCap == 2 ? half : 0;
+    const QRectF r = a.y() == b.y()
+                         ? QRectF(QPointF(std::min(a.x(), b.x()) - cap, a.y() - half),
+                                  QPointF(std::max(a.x(), b.x()) + cap, a.y() + half))
+                         : QRectF(QPointF(a.x() - half, std::min(a.y(), b.y()) - cap),
+                                  QPointF(a.x() + half, std::max(a.y(), b.y()) + cap));
+    painter_.fillRect(r, DrawingColor.ToQColor());
+    return;
+  }
+  painter_.drawLine(a, b);
+}
+
+// Cuts the segment a-b, in the painter's coordinates, to the paint device widened by the pen;
+// false when nothing of it lies there.
+bool PainterGraphics::ClipToDevice(QPointF& a, QPointF& b) const {
+  const QTransform& t = painter_.transform();
+  const double margin = PenSize * (t.isScaling() ? std::max(std::abs(t.m11()), std::abs(t.m22())) : 1.0) + 4;
+  const QPaintDevice* device = painter_.device();
+  if (!device) return true;
+  const QRectF area =
+      QRectF(0, 0, device->width(), device->height()).adjusted(-margin, -margin, margin, margin);
+  const QPointF p = t.map(a), q = t.map(b);
+  const QPointF d = q - p;
+  double t0 = 0, t1 = 1;
+  const auto cut = [&](double denominator, double numerator) {
+    if (denominator == 0) return numerator >= 0;
+    const double r = numerator / denominator;
+    if (denominator < 0) {
+      if (r > t1) return false;
+      t0 = std::max(t0, r);
+    } else {
+      if (r < t0) return false;
+      t1 = std::min(t1, r);
+    }
+    return true;
+  };
+  if (!cut(-d.x(), p.x() - area.left()) || !cut(d.x(), area.right() - p.x()) ||
+      !cut(-d.y(), p.y() - area.top()) || !cut(d.y(), area.bottom() - p.y()))
+    return false;
+  if (t0 == 0 && t1 == 1) return true;
+  const QTransform back = t.inverted();
+  a = back.map(p + d * t0);
+  b = back.map(p + d * t1);
+  return true;
 }
 
 void PainterGraphics::FillRectangle(double x, double y, double w, double h) {
@@ -98,23 +152,59 @@ void PainterGraphics::DrawOval(double x, double y, double w, double h) {
   painter_.drawEllipse(QRectF(x, y, w, h));
 }
 
+namespace {
+
+// A line of text laid out once: its glyphs, placed, with the line's ascent and width. The canvas
+// draws the same few texts on every paint (the watermark fifty times), and laying text out costs
+// far more than drawing laid-out glyphs.
+struct LaidOutLine {
+  QList<QGlyphRun> glyphs;
+  double ascent = 0;
+  double width = 0;
+};
+
+const LaidOutLine& LayOut(const QFont& font, const QString& line) {
+  static QHash<QString, LaidOutLine> cache;
+  const QString key = font.key() + QChar(0x1f) + line;
+  auto it = cache.constFind(key);
+  if (it != cache.constEnd()) return *it;
+  if (cache.size() > 1024) cache.clear();  // the texts a canvas shows are few; keep it bounded
+  QTextLayout layout(line, font);
+  layout.setCacheEnabled(true);
+  layout.beginLayout();
+  QTextLine textLine = layout.createLine();
+  layout.endLayout();
+  LaidOutLine laidOut;
+  if (textLine.isValid()) {
+    laidOut.glyphs = layout.glyphRuns();
+    laidOut.ascent = textLine.ascent();
+    laidOut.width = textLine.horizontalAdvance();
+  }
+  return *cache.insert(key, std::move(laidOut));
+}
+
+}  // namespace
+
 void PainterGraphics::DrawText(const QString& text, double x, double y, double, bool) {
   ApplyHints();
   const QFont font = CurrentFont();
-  painter_.setFont(font);
   painter_.setPen(DrawingColor.ToQColor());
   const double lineHeight = QFontMetricsF(font).height();
   double baseline = y;
   for (const QString& line : Lines(text)) {
-    if (!line.isEmpty()) painter_.drawText(QPointF(x, baseline), line);
+    if (!line.isEmpty()) {
+      const LaidOutLine& laidOut = LayOut(font, line);
+      for (const QGlyphRun& run : laidOut.glyphs)
+        painter_.drawGlyphRun(QPointF(x, baseline - laidOut.ascent), run);
+    }
     baseline += lineHeight;
   }
 }
 
 double PainterGraphics::TextWidth(const QString& text) {
-  const QFontMetricsF metrics(CurrentFont());
+  const QFont font = CurrentFont();
   double widest = 0;
-  for (const QString& line : Lines(text)) widest = std::max(widest, metrics.horizontalAdvance(line));
+  for (const QString& line : Lines(text)) widest = std::max(widest, LayOut(font, line).width);
   return widest;
 }
 
@@ -129,10 +219,16 @@ void PainterGraphics::SaveState() { painter_.save(); }
 void PainterGraphics::RestoreState() { painter_.restore(); }
 
 void PainterGraphics::FillPath(const GraphicsPath& path, bool windingFill) {
-  QPainterPath qpath;
-  qpath.setFillRule(windingFill ? Qt::WindingFill : Qt::OddEvenFill);
   const auto& points = path.Points();
   const auto& starts = path.FigureStarts();
+  if (starts.size() <= 1) {  // one figure, such as an arrow head: a polygon is cheaper
+    UseBrush();
+    painter_.drawPolygon(points.data(), static_cast<int>(points.size()),
+                         windingFill ? Qt::WindingFill : Qt::OddEvenFill);
+    return;
+  }
+  QPainterPath qpath;
+  qpath.setFillRule(windingFill ? Qt::WindingFill : Qt::OddEvenFill);
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (i == 0 || std::find(starts.begin(), starts.end(), i) != starts.end())
       qpath.moveTo(points[i]);

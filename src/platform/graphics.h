@@ -108,6 +108,7 @@ class PainterGraphics final : public Graphics {
 
  private:
   void ApplyHints();
+  bool ClipToDevice(QPointF& a, QPointF& b) const;
   void UsePen();
   void UseBrush();
   QFont CurrentFont() const;
