@@ -62,6 +62,7 @@ class RandomUse : public WindowTest {
     } else if (pick < 950) {
       PressToolbar(bar.ToolItemSound);
     } else if (pick < 960 || (pick < 970 && W().arrows && W().arrows->Count() > 60)) {
+      // More often once the chain is long, so that it stays a size a user draws.
       clearing_ = true;
       confirmed_ = Chance(0.7);
       if (confirmed_)
@@ -71,18 +72,23 @@ class RandomUse : public WindowTest {
       else
         DismissNextDialog();
       PressToolbar(bar.ToolItemClear);
-    } else if (pick < 963) {
+    } else if (pick < 970) {
+      Mouse(canvas, QEvent::MouseMove, Qt::NoButton, anywhere);
+    } else if (pick < 973) {
       AnswerNextDialog(QStringLiteral("OK"));
       PressToolbar(bar.ToolItemDelete);
-    } else if (pick < 990) {
+    } else if (pick < 980) {
+      // Rarer than the rest: every step of the bar repaints the whole window at once.
       Vurn_Splitter& splitter = W().Vurn_Splitter1();
       const QPoint grip(Uniform(0, std::max(0, splitter.Width() - 1)), 6);
       Mouse(splitter, QEvent::MouseButtonPress, Qt::LeftButton, grip);
-      for (int i = Uniform(1, 4); i > 0; --i)
+      for (int i = Uniform(1, 3); i > 0; --i)
         Mouse(splitter, QEvent::MouseMove, Qt::NoButton, grip + QPoint(0, Uniform(-400, 400)));
       Mouse(splitter, QEvent::MouseButtonRelease, Qt::LeftButton, grip);
-    } else {
+    } else if (pick < 990) {
       W().SetContentSize(Uniform(64, 1400), Uniform(64, 1000));
+    } else {
+      Mouse(canvas, QEvent::MouseMove, Qt::NoButton, anywhere);
     }
   }
 

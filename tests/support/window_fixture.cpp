@@ -30,13 +30,13 @@ void WindowTest::AddArrow(double sx, double sy, double ex, double ey) {
 
 namespace {
 
-void WhenDialogOpens(std::function<void(QWidget*)> act, int attempts = 200) {
-  QTimer::singleShot(10, [act, attempts] {
+void WhenDialogOpens(std::function<void(QWidget*)> act, int attempts = 200, int delay = 0) {
+  QTimer::singleShot(delay, [act, attempts] {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal) {
       act(modal);
     } else if (attempts > 0) {
-      WhenDialogOpens(act, attempts - 1);
+      WhenDialogOpens(act, attempts - 1, 10);
     }
   });
 }
