@@ -196,6 +196,10 @@ def main():
     try:
         check(s.find_window() == TITLE, f"window title is {TITLE!r}")
 
+        # Sound on: every arrow added or removed plays, and with no audio device here nothing
+        # may block or fail.
+        s.click_toolbar(291)
+
         # Three chained arrows. With the view offset by half a pixel a press at canvas pixel
         # (121, 201) lands on world (120, 200).
         s.drag(121, 201, 241, 121)   # 3 right, 2 up
