@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QScrollBar>
 #include <QTest>
 #include <cstring>
@@ -171,6 +173,21 @@ TEST_F(MainWindowTest, ToolbarButtonsInOrder) {
   EXPECT_EQ(bar.ToolItemClear, bar.Buttons()[0]);
   EXPECT_EQ(bar.ToolItemDelete, bar.Buttons()[3]);
   EXPECT_EQ(bar.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, EmptyTooltipsShowNothing) {
+  CustomToolbar1& bar = W().CustomToolbar11();
+  for (const auto& item : bar.Buttons()) {
+    QWidget* button = bar.widgetForAction(&item->Action());
+    ASSERT_NE(button, nullptr);
+    QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(button, &event);
+    EXPECT_FALSE(QToolTip::isVisible()) << item->Caption().toStdString();
+  }
 }
 
 }  // namespace

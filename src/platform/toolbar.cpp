@@ -1,6 +1,7 @@
 #include "platform/toolbar.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QPixmap>
 
 #include "platform/dispatch.h"
@@ -39,9 +40,23 @@ void Toolbar::AddButton(const std::shared_ptr<ToolItem>& item) {
   buttons_.push_back(item);
   addAction(&item->Action());
   ToolItem* raw = item.get();
+  if (QWidget* button = widgetForAction(&item->Action())) button->installEventFilter(this);
   connect(&item->Action(), &QAction::triggered, this, [this, raw] {
     if (Pressed) Guarded([&] { Pressed(*this, *raw); });
   });
+}
+
+}  // namespace platform
+
+namespace platform {
+
+// Qt shows a button's caption as its tooltip when it has none; an empty tooltip shows nothing.
+bool Toolbar::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    for (const auto& item : buttons_)
+      if (widgetForAction(&item->Action()) == watched && item->Tooltip().isEmpty()) return true;
+  }
+  return QToolBar::eventFilter(watched, event);
 }
 
 }  // namespace platform

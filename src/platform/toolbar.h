@@ -49,6 +49,9 @@ class Toolbar : public QToolBar {
 
   std::function<void(Toolbar&, ToolItem&)> Pressed;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   std::vector<std::shared_ptr<ToolItem>> buttons_;
 };
