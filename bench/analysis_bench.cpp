@@ -3,16 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QtGlobal>
 #include <cstdint>
 #include <memory>
 
 #include "analysis/computation_text.h"
-#include "app/app.h"
-#include "app/startup.h"
+#include "bench_main.h"
 #include "mainwindow/window1.h"
-#include "platform/dispatch.h"
-#include "platform/resources.h"
 
 namespace {
 
@@ -96,14 +92,4 @@ BENCHMARK(BM_TextBuilding)->Apply(Sizes);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  std::unique_ptr<App> app = _NewAppInstance(argc, argv);
-  platform::Sound::SetOutputEnabled(false);
-  platform::SetErrorDialogsEnabled(false);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

@@ -5,18 +5,14 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
-#include <QtGlobal>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "app/app.h"
-#include "app/startup.h"
+#include "bench_main.h"
 #include "mainwindow/window1.h"
 #include "platform/controls.h"
-#include "platform/dispatch.h"
 #include "platform/graphics.h"
-#include "platform/resources.h"
 
 namespace {
 
@@ -85,14 +81,4 @@ BENCHMARK(BM_CanvasPaint)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  std::unique_ptr<App> app = _NewAppInstance(argc, argv);
-  platform::Sound::SetOutputEnabled(false);
-  platform::SetErrorDialogsEnabled(false);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }
