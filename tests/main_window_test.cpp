@@ -2,9 +2,9 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
-#include <QToolTip>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <cstring>
 
 #include "app/app.h"
@@ -78,7 +78,8 @@ TEST_F(MainWindowTest, ControlsStandAtTheirDesignedPlaces) {
       {&w.Separator1(), {0, 0, 880, 2}},
   };
   for (const Expected& e : table) {
-    const QRect actual(e.control->Left(), e.control->Top(), e.control->Width(), e.control->Height());
+    const QRect actual(e.control->Left(), e.control->Top(), e.control->Width(),
+                       e.control->Height());
     EXPECT_EQ(actual, e.rect) << e.control->Widget().objectName().toStdString();
   }
   // The separator lies over the canvas's top rows.
@@ -101,7 +102,8 @@ TEST_F(MainWindowTest, EdgeLocksFollowAResize) {
       {&w.Separator1(), {0, 0, 980, 2}},
   };
   for (const Expected& e : table) {
-    const QRect actual(e.control->Left(), e.control->Top(), e.control->Width(), e.control->Height());
+    const QRect actual(e.control->Left(), e.control->Top(), e.control->Width(),
+                       e.control->Height());
     EXPECT_EQ(actual, e.rect) << e.control->Widget().objectName().toStdString();
   }
   // Back to the designed size: the places come back exactly.

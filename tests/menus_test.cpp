@@ -44,7 +44,8 @@ void ExpectMenu(platform::MenuItem* menu, const char* name, const QString& capti
 TEST(MainMenuBarTest, MenusItemsCaptionsAndShortcutsInOrder) {
   ::MainMenuBar* bar = zorbanil::MainMenuBar();
   ASSERT_EQ(bar->Count(), 3);
-  ExpectMenu(bar->MenuAt(0), "FileMenu", QStringLiteral("&File"), {{"FileQuit", QStringLiteral("E&xit"), ""}});
+  ExpectMenu(bar->MenuAt(0), "FileMenu", QStringLiteral("&File"),
+             {{"FileQuit", QStringLiteral("E&xit"), ""}});
   ExpectMenu(bar->MenuAt(1), "EditMenu", QStringLiteral("&Edit"),
              {{"EditUndo", QStringLiteral("&Undo"), "Ctrl+Z"},
               {"EditSeparator1", QStringLiteral("-"), nullptr},
@@ -68,7 +69,9 @@ class EditMenuTest : public WindowTest {
     return nullptr;
   }
   // What the Edit menu offers when it opens.
-  void OpenEditMenu() { emit zorbanil::MainMenuBar()->Child(QStringLiteral("EditMenu"))->Menu()->aboutToShow(); }
+  void OpenEditMenu() {
+    emit zorbanil::MainMenuBar()->Child(QStringLiteral("EditMenu"))->Menu()->aboutToShow();
+  }
 };
 
 TEST_F(EditMenuTest, OnTheReadOnlyTextOnlyCopyAndSelectAllApply) {
@@ -99,7 +102,8 @@ TEST_F(EditMenuTest, WithNoTextControlFocusedNothingApplies) {
   W().ListBox1().setFocus();
   QCoreApplication::processEvents();
   OpenEditMenu();
-  for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
+  for (const char* name :
+       {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
     EXPECT_FALSE(Edit(name)->Action().isEnabled()) << name;
 }
 

@@ -109,9 +109,9 @@ class RandomUse : public WindowTest {
       ASSERT_EQ(std::fmod(r.endY, 40), 0);
       ASSERT_FALSE(r.startX == r.endX && r.startY == r.endY) << "no arrow of length zero";
     }
-    const std::vector<std::int64_t> fingerprint{arrows.Count(),
-                                                arrows.Count() ? std::int64_t(arrows.Value(arrows.Count() - 1).endX) : 0,
-                                                arrows.Count() ? std::int64_t(arrows.Value(arrows.Count() - 1).endY) : 0};
+    const std::vector<std::int64_t> fingerprint{
+        arrows.Count(), arrows.Count() ? std::int64_t(arrows.Value(arrows.Count() - 1).endX) : 0,
+        arrows.Count() ? std::int64_t(arrows.Value(arrows.Count() - 1).endY) : 0};
     if (clearing_ && confirmed_) {
       expectEmptyText_ = true;
     } else if (fingerprint != lastFingerprint_) {
@@ -128,10 +128,10 @@ class RandomUse : public WindowTest {
     ASSERT_EQ(w.ListBox1().RowCount(), arrows.Count());
     ASSERT_GE(w.SelectedArrowID, -1);
     ASSERT_LT(w.SelectedArrowID, w.ListBox1().RowCount());
-    for (const platform::Control* c :
-         {static_cast<platform::Control*>(&w.Canvas1()), static_cast<platform::Control*>(&w.ListBox1()),
-          static_cast<platform::Control*>(&w.TextArea1()),
-          static_cast<platform::Control*>(&w.Vurn_Splitter1())}) {
+    for (const platform::Control* c : {static_cast<platform::Control*>(&w.Canvas1()),
+                                       static_cast<platform::Control*>(&w.ListBox1()),
+                                       static_cast<platform::Control*>(&w.TextArea1()),
+                                       static_cast<platform::Control*>(&w.Vurn_Splitter1())}) {
       ASSERT_GE(c->Width(), 0);
       ASSERT_GE(c->Height(), 0);
     }

@@ -1,3 +1,5 @@
+#include "platform/resources.h"
+
 #include <gtest/gtest.h>
 
 #include <QAudioDecoder>
@@ -9,7 +11,6 @@
 #include <QTest>
 
 #include "mainwindow/resource_accessors.h"
-#include "platform/resources.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ TEST_P(ShippedSound, Decodes) {
   decoder.setSource(QUrl::fromLocalFile(QStringLiteral(ZORBANIL_SOURCE_DIR "/resources/") +
                                         QLatin1String(GetParam())));
   qint64 frames = 0;
-  QObject::connect(&decoder, &QAudioDecoder::bufferReady, [&] { frames += decoder.read().frameCount(); });
+  QObject::connect(&decoder, &QAudioDecoder::bufferReady,
+                   [&] { frames += decoder.read().frameCount(); });
   QSignalSpy finished(&decoder, &QAudioDecoder::finished);
   QSignalSpy failed(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error));
   decoder.start();

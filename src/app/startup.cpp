@@ -60,7 +60,8 @@ int RunProgram(int argc, char** argv, const StartupHooks& hooks) {
   int exitCode = 1;
   try {
     CheckDisplay();
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     if (hooks.BeforeNewAppInstance) hooks.BeforeNewAppInstance();
     app = _NewAppInstance(argc, argv);
     if (hooks.AfterNewAppInstance) hooks.AfterNewAppInstance();

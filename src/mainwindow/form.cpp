@@ -52,10 +52,11 @@ void Window1::_CreateControls0() {
   auto* canvas = new platform::Canvas();
   AddControl(QStringLiteral("Canvas1"), *canvas);
   Place(*canvas, 0, 0, 880, 404, true, true, true, true);
-  canvas->Paint = [this](platform::Canvas& c, platform::Graphics& g, const std::vector<QRect>& areas) {
-    Canvas1_Paint(c, g, areas);
+  canvas->Paint = [this](platform::Canvas& c, platform::Graphics& g,
+                         const std::vector<QRect>& areas) { Canvas1_Paint(c, g, areas); };
+  canvas->MouseDown = [this](platform::Canvas& c, int x, int y) {
+    return Canvas1_MouseDown(c, x, y);
   };
-  canvas->MouseDown = [this](platform::Canvas& c, int x, int y) { return Canvas1_MouseDown(c, x, y); };
   canvas->MouseDrag = [this](platform::Canvas& c, int x, int y) { Canvas1_MouseDrag(c, x, y); };
   canvas->MouseUp = [this](platform::Canvas& c, int x, int y) { Canvas1_MouseUp(c, x, y); };
   canvas->Opening = [this](platform::Canvas& c) { Canvas1_Opening(c); };
@@ -76,13 +77,17 @@ void Window1::_CreateControls0() {
   list->SetColumnCount(1);
   list->SetDefaultRowHeight(-1);
   list->Opening = [this](platform::ListBox& l) { ListBox1_Opening(l); };
-  list->PaintCellBackground = [this](platform::ListBox& l, platform::Graphics& g, int row, int column) {
+  list->PaintCellBackground = [this](platform::ListBox& l, platform::Graphics& g, int row,
+                                     int column) {
     return ListBox1_PaintCellBackground(l, g, row, column);
   };
-  list->PaintCellText = [this](platform::ListBox& l, platform::Graphics& g, int row, int column, int x,
+  list->PaintCellText = [this](platform::ListBox& l, platform::Graphics& g, int row, int column,
+                               int x,
                                int y) { return ListBox1_PaintCellText(l, g, row, column, x, y); };
   list->SelectionChanged = [this](platform::ListBox& l) { ListBox1_SelectionChanged(l); };
-  list->MouseDown = [this](platform::ListBox& l, int x, int y) { return ListBox1_MouseDown(l, x, y); };
+  list->MouseDown = [this](platform::ListBox& l, int x, int y) {
+    return ListBox1_MouseDown(l, x, y);
+  };
 
   auto* toolbar = new CustomToolbar1();
   AddToolbar(QStringLiteral("CustomToolbar11"), *toolbar);
@@ -97,7 +102,9 @@ void Window1::_CreateControls0() {
   splitter->HasBackgroundColor = false;
   splitter->MinBefore = 100;
   splitter->MinAfter = 100;
-  splitter->Opening = [this, splitter](platform::ContainerControl&) { Vurn_Splitter1_Opening(*splitter); };
+  splitter->Opening = [this, splitter](platform::ContainerControl&) {
+    Vurn_Splitter1_Opening(*splitter);
+  };
 
   auto* separator = new platform::Separator();
   AddControl(QStringLiteral("Separator1"), *separator);

@@ -10,7 +10,8 @@ Toolbar1::Toolbar1() {
     std::shared_ptr<platform::Picture> (*icon)();
   };
   const Row rows[] = {
-      {&Toolbar1::ToolItemClear, "ToolItemClear", QStringLiteral("Alles Löschen"), edit_clear_clear_edit1},
+      {&Toolbar1::ToolItemClear, "ToolItemClear", QStringLiteral("Alles Löschen"),
+       edit_clear_clear_edit1},
       {&Toolbar1::ToolItemRemove, "ToolItemRemove", QStringLiteral("Letzter Pfeil entfernen"),
        remove_list_remove_list1},
       {&Toolbar1::ToolItemSound, "ToolItemSound", QStringLiteral("Sound An"),

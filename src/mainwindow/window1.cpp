@@ -22,8 +22,9 @@ Window1::~Window1() = default;
 
 void Window1::Event_Opening() {
   const App& app = zorbanil::App();
-  SetTitle(QStringLiteral("Zorbanil - Version ") + platform::Str(app.MajorVersion) + QStringLiteral(".") +
-           platform::Str(app.MinorVersion) + QStringLiteral(".") + platform::Str(app.NonReleaseVersion));
+  SetTitle(QStringLiteral("Zorbanil - Version ") + platform::Str(app.MajorVersion) +
+           QStringLiteral(".") + platform::Str(app.MinorVersion) + QStringLiteral(".") +
+           platform::Str(app.NonReleaseVersion));
 }
 
 namespace zorbanil {

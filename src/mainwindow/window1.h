@@ -59,13 +59,15 @@ class Window1 : public platform::Window {
   platform::Separator& Separator1() const;
 
   // Handlers of the controls' events.
-  void Canvas1_Paint(platform::Canvas& sender, platform::Graphics& g, const std::vector<QRect>& areas);
+  void Canvas1_Paint(platform::Canvas& sender, platform::Graphics& g,
+                     const std::vector<QRect>& areas);
   bool Canvas1_MouseDown(platform::Canvas& sender, int x, int y);
   void Canvas1_MouseDrag(platform::Canvas& sender, int x, int y);
   void Canvas1_MouseUp(platform::Canvas& sender, int x, int y);
   void Canvas1_Opening(platform::Canvas& sender);
   void ListBox1_Opening(platform::ListBox& sender);
-  bool ListBox1_PaintCellBackground(platform::ListBox& sender, platform::Graphics& g, int row, int column);
+  bool ListBox1_PaintCellBackground(platform::ListBox& sender, platform::Graphics& g, int row,
+                                    int column);
   bool ListBox1_PaintCellText(platform::ListBox& sender, platform::Graphics& g, int row, int column,
                               int x, int y);
   void ListBox1_SelectionChanged(platform::ListBox& sender);

@@ -83,7 +83,8 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
   contextual_ = button_ == Qt::RightButton;
   const QPointF p = event->position();
   const bool taken =
-      MouseDown && GuardedAnswer([&] { return MouseDown(*this, Floor(p.x()), Floor(p.y())); }, false);
+      MouseDown &&
+      GuardedAnswer([&] { return MouseDown(*this, Floor(p.x()), Floor(p.y())); }, false);
   if (!taken) {
     button_ = Qt::NoButton;
     contextual_ = false;
@@ -135,7 +136,9 @@ class ListBoxModel : public QAbstractTableModel {
     endResetModel();
   }
   int Columns() const { return columns_; }
-  QString Header(int column) const { return column < headers_.size() ? headers_[column] : QString(); }
+  QString Header(int column) const {
+    return column < headers_.size() ? headers_[column] : QString();
+  }
   void SetHeader(int column, const QString& text) {
     while (headers_.size() <= column) headers_.append(QString());
     headers_[column] = text;
@@ -326,7 +329,8 @@ Color ColorFromTag(const QVariant& tag) {
 
 // ---- TextArea
 
-TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent), Control(static_cast<QWidget&>(*this)) {
+TextArea::TextArea(QWidget* parent)
+    : QPlainTextEdit(parent), Control(static_cast<QWidget&>(*this)) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
@@ -380,9 +384,15 @@ ContainerControl::ContainerControl(QWidget* parent)
 void ContainerControl::SetMouseCursor(Cursor cursor) {
   cursor_ = cursor;
   switch (cursor) {
-    case Cursor::Standard: unsetCursor(); break;
-    case Cursor::ArrowEastWest: setCursor(Qt::SizeHorCursor); break;
-    case Cursor::ArrowNorthSouth: setCursor(Qt::SizeVerCursor); break;
+    case Cursor::Standard:
+      unsetCursor();
+      break;
+    case Cursor::ArrowEastWest:
+      setCursor(Qt::SizeHorCursor);
+      break;
+    case Cursor::ArrowNorthSouth:
+      setCursor(Qt::SizeVerCursor);
+      break;
   }
 }
 
@@ -429,7 +439,11 @@ void ContainerControl::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == button_) button_ = Qt::NoButton;
 }
 
-void ContainerControl::enterEvent(QEnterEvent*) { Guarded([&] { Event_MouseEnter(); }); }
-void ContainerControl::leaveEvent(QEvent*) { Guarded([&] { Event_MouseExit(); }); }
+void ContainerControl::enterEvent(QEnterEvent*) {
+  Guarded([&] { Event_MouseEnter(); });
+}
+void ContainerControl::leaveEvent(QEvent*) {
+  Guarded([&] { Event_MouseExit(); });
+}
 
 }  // namespace platform

@@ -49,8 +49,8 @@ class Control {
   void Apply(const Bounds& b);
 
   QWidget& widget_;
-  Bounds bounds_;          // as last set or moved by the locks, before any clamping
-  QSize anchorContent_;    // the content size bounds_ belongs to
+  Bounds bounds_;        // as last set or moved by the locks, before any clamping
+  QSize anchorContent_;  // the content size bounds_ belongs to
 };
 
 // A drawing surface. It reports the press of one button, its drags and the release of that same

@@ -3,9 +3,9 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
-#include <QTextLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -75,11 +75,10 @@ void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
   if (LineDash.empty() && LineCap != 1 && (a.x() == b.x() || a.y() == b.y())) {
     const double half = PenSize / 2;
     const double cap = LineCap == 2 ? half : 0;
-    const QRectF r = a.y() == b.y()
-                         ? QRectF(QPointF(std::min(a.x(), b.x()) - cap, a.y() - half),
-                                  QPointF(std::max(a.x(), b.x()) + cap, a.y() + half))
-                         : QRectF(QPointF(a.x() - half, std::min(a.y(), b.y()) - cap),
-                                  QPointF(a.x() + half, std::max(a.y(), b.y()) + cap));
+    const QRectF r = a.y() == b.y() ? QRectF(QPointF(std::min(a.x(), b.x()) - cap, a.y() - half),
+                                             QPointF(std::max(a.x(), b.x()) + cap, a.y() + half))
+                                    : QRectF(QPointF(a.x() - half, std::min(a.y(), b.y()) - cap),
+                                             QPointF(a.x() + half, std::max(a.y(), b.y()) + cap));
     painter_.fillRect(r, DrawingColor.ToQColor());
     return;
   }
@@ -90,7 +89,8 @@ void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
 // false when nothing of it lies there.
 bool PainterGraphics::ClipToDevice(QPointF& a, QPointF& b) const {
   const QTransform& t = painter_.transform();
-  const double margin = PenSize * (t.isScaling() ? std::max(std::abs(t.m11()), std::abs(t.m22())) : 1.0) + 4;
+  const double margin =
+      PenSize * (t.isScaling() ? std::max(std::abs(t.m11()), std::abs(t.m22())) : 1.0) + 4;
   const QPaintDevice* device = painter_.device();
   if (!device) return true;
   const QRectF area =

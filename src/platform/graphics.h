@@ -14,7 +14,10 @@ namespace platform {
 // A path of straight segments, filled by Graphics::FillPath.
 class GraphicsPath {
  public:
-  void MoveToPoint(double x, double y) { points_.push_back({x, y}); starts_.push_back(points_.size() - 1); }
+  void MoveToPoint(double x, double y) {
+    points_.push_back({x, y});
+    starts_.push_back(points_.size() - 1);
+  }
   void AddLineToPoint(double x, double y) { points_.push_back({x, y}); }
 
   const std::vector<QPointF>& Points() const { return points_; }
@@ -53,9 +56,9 @@ class Graphics {
   std::vector<double> LineDash;  // empty: solid
   int LineCap = 0;               // 0 flat, 1 round, 2 square
   bool AntiAliased = false;
-  int AntiAliasMode = 0;         // 2: highest quality
-  double FontSize = 0;           // 0: the standard size
-  double& TextSize = FontSize;   // the same setting under its second name
+  int AntiAliasMode = 0;        // 2: highest quality
+  double FontSize = 0;          // 0: the standard size
+  double& TextSize = FontSize;  // the same setting under its second name
   bool Bold = false;
 
   virtual double Width() const = 0;
@@ -64,8 +67,10 @@ class Graphics {
   virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;
   virtual void FillRectangle(double x, double y, double w, double h) = 0;
   virtual void DrawRectangle(double x, double y, double w, double h) = 0;
-  virtual void FillRoundRectangle(double x, double y, double w, double h, double arcW, double arcH) = 0;
-  virtual void DrawRoundRectangle(double x, double y, double w, double h, double arcW, double arcH) = 0;
+  virtual void FillRoundRectangle(double x, double y, double w, double h, double arcW,
+                                  double arcH) = 0;
+  virtual void DrawRoundRectangle(double x, double y, double w, double h, double arcW,
+                                  double arcH) = 0;
   virtual void FillOval(double x, double y, double w, double h) = 0;
   virtual void DrawOval(double x, double y, double w, double h) = 0;
   virtual void DrawText(const QString& text, double x, double y, double wrapWidth = 0,
@@ -91,8 +96,10 @@ class PainterGraphics final : public Graphics {
   void DrawLine(double x1, double y1, double x2, double y2) override;
   void FillRectangle(double x, double y, double w, double h) override;
   void DrawRectangle(double x, double y, double w, double h) override;
-  void FillRoundRectangle(double x, double y, double w, double h, double arcW, double arcH) override;
-  void DrawRoundRectangle(double x, double y, double w, double h, double arcW, double arcH) override;
+  void FillRoundRectangle(double x, double y, double w, double h, double arcW,
+                          double arcH) override;
+  void DrawRoundRectangle(double x, double y, double w, double h, double arcW,
+                          double arcH) override;
   void FillOval(double x, double y, double w, double h) override;
   void DrawOval(double x, double y, double w, double h) override;
   void DrawText(const QString& text, double x, double y, double wrapWidth = 0,

@@ -32,7 +32,8 @@ QPointer<QWidget>& LastTextWidget() {
 }
 
 bool IsTextWidget(QWidget* w) {
-  return qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QLineEdit*>(w);
+  return qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+         qobject_cast<QLineEdit*>(w);
 }
 
 QWidget* TextTarget() {
@@ -79,15 +80,23 @@ TextState StateOf(QWidget* w) {
 bool Applies(EditCommand command, QWidget* w) {
   if (!w) return false;
   const TextState s = StateOf(w);
-  const bool clipboardHasText = QApplication::clipboard() && !QApplication::clipboard()->text().isEmpty();
+  const bool clipboardHasText =
+      QApplication::clipboard() && !QApplication::clipboard()->text().isEmpty();
   switch (command) {
-    case EditCommand::Undo: return s.canUndo;
-    case EditCommand::Cut: return !s.readOnly && s.hasSelection;
-    case EditCommand::Copy: return s.hasSelection;
-    case EditCommand::Paste: return !s.readOnly && clipboardHasText;
-    case EditCommand::Clear: return !s.readOnly && s.hasSelection;
-    case EditCommand::SelectAll: return s.hasText;
-    case EditCommand::None: return true;
+    case EditCommand::Undo:
+      return s.canUndo;
+    case EditCommand::Cut:
+      return !s.readOnly && s.hasSelection;
+    case EditCommand::Copy:
+      return s.hasSelection;
+    case EditCommand::Paste:
+      return !s.readOnly && clipboardHasText;
+    case EditCommand::Clear:
+      return !s.readOnly && s.hasSelection;
+    case EditCommand::SelectAll:
+      return s.hasText;
+    case EditCommand::None:
+      return true;
   }
   return false;
 }
@@ -95,18 +104,29 @@ bool Applies(EditCommand command, QWidget* w) {
 template <typename T>
 void Run(EditCommand command, T* edit) {
   switch (command) {
-    case EditCommand::Undo: edit->undo(); break;
-    case EditCommand::Cut: edit->cut(); break;
-    case EditCommand::Copy: edit->copy(); break;
-    case EditCommand::Paste: edit->paste(); break;
-    case EditCommand::SelectAll: edit->selectAll(); break;
+    case EditCommand::Undo:
+      edit->undo();
+      break;
+    case EditCommand::Cut:
+      edit->cut();
+      break;
+    case EditCommand::Copy:
+      edit->copy();
+      break;
+    case EditCommand::Paste:
+      edit->paste();
+      break;
+    case EditCommand::SelectAll:
+      edit->selectAll();
+      break;
     case EditCommand::Clear:
       if constexpr (std::is_same_v<T, QLineEdit>)
         edit->del();
       else
         edit->textCursor().removeSelectedText();
       break;
-    case EditCommand::None: break;
+    case EditCommand::None:
+      break;
   }
 }
 
@@ -122,7 +142,8 @@ void RunEditCommand(EditCommand command, QWidget* w) {
 
 }  // namespace
 
-MenuItem::MenuItem(Kind kind, QObject* parent) : QObject(parent), kind_(kind), action_(new QAction(this)) {
+MenuItem::MenuItem(Kind kind, QObject* parent)
+    : QObject(parent), kind_(kind), action_(new QAction(this)) {
   TrackFocus();
   if (kind_ == Kind::Quit) action_->setMenuRole(QAction::QuitRole);
   connect(action_, &QAction::triggered, this, [this] { Trigger(); });

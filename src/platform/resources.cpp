@@ -18,7 +18,8 @@ bool outputEnabled = true;
 
 QString ResourceFolder() {
   if (!overrideFolder.isEmpty()) return overrideFolder;
-  const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
+  const QString besideProgram =
+      QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
   if (QFileInfo(besideProgram).isDir()) return besideProgram;
   const QString installed =
       QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zorbanil/resources");
@@ -64,7 +65,8 @@ void Sound::Play() {
                      if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
                        player->deleteLater();
                    });
-  QObject::connect(player, &QMediaPlayer::errorOccurred, player, [player] { player->deleteLater(); });
+  QObject::connect(player, &QMediaPlayer::errorOccurred, player,
+                   [player] { player->deleteLater(); });
   player->setSource(QUrl::fromLocalFile(path_));
   player->play();
 }

@@ -8,7 +8,8 @@ namespace platform {
 
 QString Str(double value) {
   if (std::isnan(value)) return QStringLiteral("NaN");
-  if (std::isinf(value)) return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+  if (std::isinf(value))
+    return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
   if (value == 0) return QStringLiteral("0");
   // Fixed notation with the shortest digits that round-trip; the widest Double needs ~330 chars.
   char buffer[400];

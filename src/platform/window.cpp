@@ -80,8 +80,12 @@ void Window::SetContentSize(int width, int height) {
   resize(width, height + bars);
 }
 
-void Window::SetMinimumContentSize(int width, int height) { content_->setMinimumSize(width, height); }
-void Window::SetMaximumContentSize(int width, int height) { content_->setMaximumSize(width, height); }
+void Window::SetMinimumContentSize(int width, int height) {
+  content_->setMinimumSize(width, height);
+}
+void Window::SetMaximumContentSize(int width, int height) {
+  content_->setMaximumSize(width, height);
+}
 
 void Window::SetMenuBar(MenuBar* bar) {
   if (menuBar_ == bar) return;

@@ -1,3 +1,5 @@
+#include "app/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "app/app.h"
-#include "app/startup.h"
 #include "mainwindow/main_menu_bar.h"
 #include "mainwindow/toolbar1.h"
 #include "mainwindow/window1.h"
@@ -88,7 +89,8 @@ TEST(Toolbar, WithAllIconsMissingStillHasItsFourButtons) {
   platform::SetResourceFolder(QStringLiteral("/nonexistent"));
   {
     CustomToolbar1 bar;
-    const QStringList captions{QStringLiteral("Alles Löschen"), QStringLiteral("Letzter Pfeil entfernen"),
+    const QStringList captions{QStringLiteral("Alles Löschen"),
+                               QStringLiteral("Letzter Pfeil entfernen"),
                                QStringLiteral("Sound An"), QStringLiteral("...")};
     ASSERT_EQ(bar.Buttons().size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {

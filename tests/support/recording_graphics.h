@@ -12,9 +12,9 @@
 class RecordingGraphics final : public platform::Graphics {
  public:
   struct Call {
-    QString op;                 // "DrawLine", "FillRectangle", "DrawText", "Translate", ...
-    std::vector<double> args;   // the numeric arguments in order
-    QString text;               // DrawText's text
+    QString op;                // "DrawLine", "FillRectangle", "DrawText", "Translate", ...
+    std::vector<double> args;  // the numeric arguments in order
+    QString text;              // DrawText's text
     platform::Color color;
     double penSize = 0;
     std::vector<double> lineDash;
@@ -23,9 +23,9 @@ class RecordingGraphics final : public platform::Graphics {
     int antiAliasMode = 0;
     double fontSize = 0;
     bool bold = false;
-    QTransform transform;                  // the coordinate transformation in force
-    std::vector<QPointF> path;             // FillPath's points
-    platform::ArcShape shape;              // DrawObject's shape
+    QTransform transform;       // the coordinate transformation in force
+    std::vector<QPointF> path;  // FillPath's points
+    platform::ArcShape shape;   // DrawObject's shape
   };
 
   RecordingGraphics(double width = 880, double height = 404) : width_(width), height_(height) {}
@@ -45,8 +45,10 @@ class RecordingGraphics final : public platform::Graphics {
   void DrawLine(double x1, double y1, double x2, double y2) override;
   void FillRectangle(double x, double y, double w, double h) override;
   void DrawRectangle(double x, double y, double w, double h) override;
-  void FillRoundRectangle(double x, double y, double w, double h, double arcW, double arcH) override;
-  void DrawRoundRectangle(double x, double y, double w, double h, double arcW, double arcH) override;
+  void FillRoundRectangle(double x, double y, double w, double h, double arcW,
+                          double arcH) override;
+  void DrawRoundRectangle(double x, double y, double w, double h, double arcW,
+                          double arcH) override;
   void FillOval(double x, double y, double w, double h) override;
   void DrawOval(double x, double y, double w, double h) override;
   void DrawText(const QString& text, double x, double y, double wrapWidth = 0,
