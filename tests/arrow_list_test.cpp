@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "support/paint_counter.h"
 #include "support/recording_graphics.h"
 #include "support/window_fixture.h"
 
@@ -108,18 +109,6 @@ class ArrowListWindow : public WindowTest {
     AddArrow(-80, -40, -80, 80);
   }
   platform::ListBox& List() { return W().ListBox1(); }
-};
-
-// Counts the paint events that reach a widget.
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
 };
 
 TEST_F(ArrowListWindow, OpeningSetsColumnsHeadersAndRowHeight) {
@@ -293,14 +282,13 @@ TEST_F(ArrowListWindow, SelectionMarksTheArrowAndRepaintsLater) {
   AddThreeArrows();
   W().UpdateListboxWithArrows();
   QCoreApplication::processEvents();
-  PaintCounter counter;
-  W().Canvas1().installEventFilter(&counter);
+  PaintCounter counter(W().Canvas1());
 
   List().SetSelectedRowIndex(2);
   EXPECT_EQ(W().SelectedArrowID, 2);
-  EXPECT_EQ(counter.paints, 0);  // deferred, not painted on the spot
+  EXPECT_EQ(counter.count, 0);  // deferred, not painted on the spot
   QCoreApplication::processEvents();
-  EXPECT_GE(counter.paints, 1);
+  EXPECT_GE(counter.count, 1);
 
   List().SetSelectedRowIndex(0);
   EXPECT_EQ(W().SelectedArrowID, 0);

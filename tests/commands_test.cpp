@@ -16,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/dispatch.h"
 #include "platform/resources.h"
+#include "support/paint_counter.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -55,19 +56,6 @@ class NextDialog {
   int seen_ = 0;
   QString text_, explanation_;
   QStringList captions_;
-};
-
-// Counts the paint events a widget gets.
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget& w) { w.installEventFilter(this); }
-  int count = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++count;
-    return false;
-  }
 };
 
 class CommandsTest : public WindowTest {

@@ -13,6 +13,7 @@
 #include "platform/exceptions.h"
 #include "splitter/movable_control.h"
 #include "splitter/vurn_splitter.h"
+#include "support/paint_counter.h"
 #include "support/recording_graphics.h"
 #include "support/window_fixture.h"
 
@@ -21,19 +22,6 @@ namespace {
 using platform::Color;
 using platform::RGB;
 using Cursor = platform::ContainerControl::Cursor;
-
-// Counts the paint events one widget receives.
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QObject& watched) { watched.installEventFilter(this); }
-  int count = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++count;
-    return false;
-  }
-};
 
 // ---- Drag steps on a bar of its own, with the main window (the fixture's) taking the window
 // repaints. Along the drag axis: the before control at 0, the bar (12 thick) right after it, the
