@@ -40,7 +40,10 @@ void PainterGraphics::UsePen() {
   pen.setCapStyle(LineCap == 2 ? Qt::SquareCap : LineCap == 1 ? Qt::RoundCap : Qt::FlatCap);
   pen.setJoinStyle(Qt::MiterJoin);
   if (!LineDash.empty()) {
-    // Qt measures dashes in pen widths; ours are pixels.
+    // A dash pattern is pixels of visible line and visible gap. Qt measures dashes in pen widths
+    // and puts the cap on every dash, so a square cap would grow each dash by a pen width and
+    // close the gaps: dashed lines are drawn with flat caps.
+    pen.setCapStyle(Qt::FlatCap);
     const double unit = std::max(PenSize, 1e-3);
     QList<qreal> pattern;
     for (double d : LineDash) pattern.append(std::max(d / unit, 1e-3));
