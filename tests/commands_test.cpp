@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <random>
 
@@ -337,6 +338,33 @@ TEST_F(CommandsTest, MessageButtonShowsItsTextEveryTimeAndChangesNothing) {
   EXPECT_EQ(Keys(), (std::vector<std::int64_t>{0, 1}));
   EXPECT_EQ(W().arrowID, 2);
   EXPECT_FALSE(W().Sound);
+}
+
+// Both dialogs belong to the main window, even when another window is active or none is; and
+// while one is open a close request for the main window is refused.
+TEST_F(CommandsTest, DialogsAreTransientForTheMainWindowWhichStaysWhileTheyAreOpen) {
+  AddChain({{40, 0}, {40, 40}});
+  QWidget stray;
+  stray.show();
+  stray.activateWindow();
+  for (const auto& item : {Bar().ToolItemClear, Bar().ToolItemDelete}) {
+    SCOPED_TRACE(item->Name.toStdString());
+    bool transient = false, closed = true, visible = false;
+    NextDialog dialog([&](QWidget& modal) {
+      transient = modal.parentWidget() == &W() && modal.windowHandle() &&
+                  modal.windowHandle()->transientParent() == W().windowHandle();
+      closed = W().close();
+      visible = W().isVisible();
+      NextDialog::PressEscape(modal);
+    });
+    Press(*item);
+    ASSERT_EQ(dialog.Seen(), 1);
+    EXPECT_TRUE(transient);
+    EXPECT_FALSE(closed) << "the close request is refused";
+    EXPECT_TRUE(visible);
+  }
+  EXPECT_EQ(Keys(), (std::vector<std::int64_t>{0, 1}));
+  EXPECT_TRUE(W().close()) << "with no dialog open the window closes";
 }
 
 TEST_F(CommandsTest, UnknownButtonNameDoesNothing) {

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
@@ -190,6 +191,87 @@ TEST_F(MainWindowTest, EmptyTooltipsShowNothing) {
     QApplication::sendEvent(button, &event);
     EXPECT_FALSE(QToolTip::isVisible()) << item->Caption().toStdString();
   }
+}
+
+}  // namespace
+
+namespace {
+
+class FocusTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    W().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+    AddArrow(0, 0, 40, 0);
+    AddArrow(40, 0, 40, -80);
+    AddArrow(40, -80, 120, -80);
+    W().BerechnungInTextarea1();
+    W().UpdateListboxWithArrows();
+  }
+  QWidget* Focus() const { return QApplication::focusWidget(); }
+};
+
+// Tab and Shift+Tab leave the list for the next control that takes the focus, the text area,
+// without walking its cells or changing the selected arrow.
+TEST_F(FocusTest, TabLeavesTheListAndKeepsTheSelection) {
+  platform::ListBox& list = W().ListBox1();
+  for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    list.setFocus(Qt::OtherFocusReason);
+    list.SetSelectedRowIndex(1);
+    ASSERT_EQ(Focus(), &list);
+    ASSERT_EQ(W().SelectedArrowID, 1);
+    for (int press = 0; press < 3 && Focus() == &list; ++press) QTest::keyClick(&list, key);
+    EXPECT_EQ(Focus(), &W().TextArea1()) << "key " << key;
+    EXPECT_EQ(list.SelectedRowIndex(), 1);
+    EXPECT_EQ(W().SelectedArrowID, 1);
+  }
+  QTest::keyClick(&W().TextArea1(), Qt::Key_Tab);
+  EXPECT_EQ(Focus(), &list) << "and Tab from the text area comes back to the list";
+  EXPECT_EQ(W().SelectedArrowID, 1);
+}
+
+int HighlightedPixels(platform::TextArea& text) {
+  const QImage image = text.viewport()->grab().toImage();
+  const QRgb highlight = text.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == highlight;
+  return count;
+}
+
+TEST_F(FocusTest, TextSelectionShowsOnlyWhileTheTextAreaHasTheFocus) {
+  platform::TextArea& text = W().TextArea1();
+  text.setFocus(Qt::OtherFocusReason);
+  text.selectAll();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Focus(), &text);
+  EXPECT_GT(HighlightedPixels(text), 500) << "selected text shows highlighted";
+
+  W().ListBox1().setFocus(Qt::OtherFocusReason);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(HighlightedPixels(text), 0) << "no highlight without the focus";
+  EXPECT_TRUE(text.textCursor().hasSelection()) << "the selection itself stays";
+
+  text.setFocus(Qt::OtherFocusReason);
+  QCoreApplication::processEvents();
+  EXPECT_GT(HighlightedPixels(text), 500) << "and shows again with the focus";
+}
+
+TEST(MainWindowPlacement, OpensCentredOnThePrimaryScreen) {
+  Window1 w;
+  w.Construct();
+  w.Open();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect frame = w.frameGeometry();
+  // Centred to the pixel; a window larger than the screen keeps its top left corner on it.
+  const auto centred = [](int start, int length, int size) {
+    return std::max(start, start + (length - size) / 2);
+  };
+  EXPECT_NEAR(frame.left(), centred(area.left(), area.width(), frame.width()), 1)
+      << "screen " << area.width() << " wide, window " << frame.width();
+  EXPECT_NEAR(frame.top(), centred(area.top(), area.height(), frame.height()), 1)
+      << "screen " << area.height() << " high, window " << frame.height();
 }
 
 }  // namespace

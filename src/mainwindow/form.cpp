@@ -44,6 +44,7 @@ void Window1::Layout() {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   HasBackgroundColor = false;
+  DefaultLocation = 2;
 }
 
 void Window1::CreateControls() { _CreateControls0(); }
@@ -70,6 +71,7 @@ void Window1::_CreateControls0() {
   // Read-only, yet selectable with mouse and keyboard so the Edit menu can copy from it.
   text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   text->setPlainText(QString());
+  text->SetHideSelection(true);
 
   auto* list = new platform::ListBox();
   AddControl(QStringLiteral("ListBox1"), *list);

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -226,6 +227,9 @@ ListBox::ListBox(QWidget* parent)
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab moves the focus on to the next control, as in every other control, instead of walking
+  // the cells (and with them the selected row).
+  setTabKeyNavigation(false);
   setShowGrid(false);
   setWordWrap(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -359,11 +363,32 @@ void TextArea::SetBackgroundColor(Color color) {
   QPalette p = palette();
   p.setColor(QPalette::Base, color.ToQColor());
   setPalette(p);
+  ApplySelectionColors();
 }
 
 void TextArea::SetTextColor(Color color) {
   QPalette p = palette();
   p.setColor(QPalette::Text, color.ToQColor());
+  setPalette(p);
+  ApplySelectionColors();
+}
+
+void TextArea::SetHideSelection(bool hide) {
+  hideSelection_ = hide;
+  ApplySelectionColors();
+}
+
+// Without the focus the text control paints its selection in the palette's inactive colours;
+// making those the plain text colours hides the selection until the focus comes back.
+void TextArea::ApplySelectionColors() {
+  QPalette p = palette();
+  const QPalette standard = QApplication::palette(this);
+  for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+    const QPalette::ColorRole plain = role == QPalette::Highlight ? QPalette::Base : QPalette::Text;
+    p.setBrush(QPalette::Inactive, role,
+               hideSelection_ ? p.brush(QPalette::Inactive, plain)
+                              : standard.brush(QPalette::Inactive, role));
+  }
   setPalette(p);
 }
 

@@ -140,8 +140,14 @@ class TextArea : public QPlainTextEdit, public Control {
   void SetText(const QString& text);
   void SetBackgroundColor(Color color);
   void SetTextColor(Color color);
+  // Whether a selection shows only while the text area has the focus.
+  bool HideSelection() const { return hideSelection_; }
+  void SetHideSelection(bool hide);
 
  private:
+  void ApplySelectionColors();
+
+  bool hideSelection_ = false;
   QString shown_;  // the text last set, to find what changed
   int shownRevision_ = -1;
 };

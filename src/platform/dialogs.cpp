@@ -4,7 +4,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/window.h"
+
 namespace platform {
+
+// Dialogs belong to the program's window: transient for it, above it, minimised and restored
+// with it, and opened over it, whichever window happens to be active (if any).
+QWidget* DialogParent() {
+  if (auto* active = dynamic_cast<Window*>(QApplication::activeWindow())) return active;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* window = dynamic_cast<Window*>(top); window && window->isVisible()) return window;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* window = dynamic_cast<Window*>(top)) return window;
+  return nullptr;
+}
 
 MessageDialog::MessageDialog() {
   ActionButton.Caption = QStringLiteral("OK");
@@ -13,7 +26,7 @@ MessageDialog::MessageDialog() {
 }
 
 const MessageDialogButton* MessageDialog::ShowModal() {
-  QMessageBox box(QApplication::activeWindow());
+  QMessageBox box(DialogParent());
   box.setWindowTitle(QStringLiteral("Zorbanil"));
   box.setIcon(QMessageBox::Question);
   box.setText(Message);
@@ -31,7 +44,7 @@ const MessageDialogButton* MessageDialog::ShowModal() {
 }
 
 void MessageBox(const QString& text) {
-  QMessageBox box(QApplication::activeWindow());
+  QMessageBox box(DialogParent());
   box.setWindowTitle(QStringLiteral("Zorbanil"));
   box.setText(text);
   box.addButton(QMessageBox::Ok);

@@ -2,7 +2,12 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace platform {
+
+// The window a dialog belongs to: the active program window, else the first one there is.
+QWidget* DialogParent();
 
 class MessageDialogButton {
  public:

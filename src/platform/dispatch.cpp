@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/dialogs.h"
+
 namespace platform {
 
 namespace {
@@ -30,7 +32,7 @@ void ReportUnhandledException(std::exception_ptr error) {
   if (!dialogsEnabled || !qApp) return;
   // Never open a modal box from inside a paint or mouse event: show it once that event is over.
   QTimer::singleShot(0, qApp, [what] {
-    QMessageBox::critical(nullptr, QStringLiteral("Zorbanil"),
+    QMessageBox::critical(DialogParent(), QStringLiteral("Zorbanil"),
                           QStringLiteral("Ein unerwarteter Fehler ist aufgetreten:\n") + what);
   });
 }

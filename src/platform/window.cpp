@@ -1,7 +1,11 @@
 #include "platform/window.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/controls.h"
 #include "platform/menus.h"
@@ -50,8 +54,35 @@ void Window::Open() {
   Event_Opening();
   for (Control* control : controls_) control->RaiseOpening();
   FitToContent();
+  PlaceOnScreen();
   show();
   FitToContent();
+  PlaceOnScreen();  // the bars' heights are final only now
+}
+
+void Window::PlaceOnScreen() {
+  if (DefaultLocation != 2) return;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  // move() places the frame, which the window system may have added by now.
+  QRect frame = frameGeometry();
+  frame.moveCenter(area.center());
+  // A window larger than the screen keeps its title bar on it.
+  move(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
+}
+
+// While a modal dialog is open the window stays: closing it would leave the dialog, and the
+// program, running without a window to come back to.
+void Window::closeEvent(QCloseEvent* event) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != this) {
+    event->ignore();
+    modal->raise();
+    modal->activateWindow();
+    return;
+  }
+  QWidget::closeEvent(event);
 }
 
 // The bars' heights are known only once they are polished and laid out; the content area keeps

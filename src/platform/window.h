@@ -39,6 +39,9 @@ class Window : public QWidget {
 
   Color BackgroundColor = RGB(255, 255, 255);
   bool HasBackgroundColor = false;
+  // Where the window first opens: 0 where the window system puts it, 2 centred on the primary
+  // screen.
+  int DefaultLocation = 0;
 
   MenuBar* GetMenuBar() const { return menuBar_; }
   void SetMenuBar(MenuBar* bar);
@@ -52,6 +55,7 @@ class Window : public QWidget {
   void Refresh(bool immediately = true);
 
  protected:
+  void closeEvent(QCloseEvent* event) override;
   virtual void Layout() {}
   virtual void CreateControls() {}
   virtual void Event_Opening() {}
@@ -59,6 +63,7 @@ class Window : public QWidget {
  private:
   class ContentArea;
   void FitToContent();
+  void PlaceOnScreen();
 
   QVBoxLayout* layout_;
   ContentArea* content_;

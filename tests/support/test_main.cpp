@@ -20,7 +20,9 @@ namespace {
 // The offscreen platform cannot pass size limits on to a window system and says so on every
 // resize; that is no news to a test.
 void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains(QLatin1String("does not support propagateSizeHints"))) return;
+  if (message.contains(QLatin1String("does not support propagateSizeHints")) ||
+      message.contains(QLatin1String("does not support raise()")))
+    return;
   qt_message_output(type, context, message);
 }
 }  // namespace
