@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <vector>
 
 #include "app/app.h"
 #include "mainwindow/main_menu_bar.h"
@@ -31,6 +32,59 @@ void CheckDisplay() {
     throw std::runtime_error("keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt)");
 }
 
+// Qt ends the process itself when its platform cannot start, an unreachable display for one.
+// While the application object is made, such an end gives our own message and exit code
+// instead; Qt's messages of that time are held back and passed on only if it starts.
+class PlatformStartWatch {
+ public:
+  PlatformStartWatch() {
+    active_ = this;
+    previous_ = qInstallMessageHandler(&PlatformStartWatch::Handle);
+  }
+  ~PlatformStartWatch() {
+    qInstallMessageHandler(previous_);
+    active_ = nullptr;
+    for (const Held& h : held_)
+      Pass(h.type, QMessageLogContext(h.file, h.line, h.function, h.category), h.message);
+  }
+  PlatformStartWatch(const PlatformStartWatch&) = delete;
+  PlatformStartWatch& operator=(const PlatformStartWatch&) = delete;
+
+ private:
+  struct Held {
+    QtMsgType type;
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString message;
+  };
+
+  static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+      const QByteArray display = qgetenv("DISPLAY");
+      std::fprintf(stderr,
+                   "Zorbanil: Start fehlgeschlagen: keine grafische Anzeige gefunden "
+                   "(DISPLAY=%s ist nicht erreichbar)\n",
+                   display.isEmpty() ? "" : display.constData());
+      std::fflush(stderr);
+      std::_Exit(1);
+    }
+    active_->held_.push_back(
+        {type, context.file, context.line, context.function, context.category, message});
+  }
+  void Pass(QtMsgType type, const QMessageLogContext& context, const QString& message) const {
+    if (previous_)
+      previous_(type, context, message);
+    else
+      qt_message_output(type, context, message);
+  }
+
+  static inline PlatformStartWatch* active_ = nullptr;
+  QtMessageHandler previous_ = nullptr;
+  std::vector<Held> held_;
+};
+
 void _MakeDefaultView() { zorbanil::Window1(); }
 
 void _LateStartup() { _MakeDefaultView(); }
@@ -38,7 +92,11 @@ void _LateStartup() { _MakeDefaultView(); }
 }  // namespace
 
 std::unique_ptr<App> _NewAppInstance(int& argc, char** argv) {
-  auto app = std::make_unique<App>(argc, argv);
+  std::unique_ptr<App> app;
+  {
+    PlatformStartWatch watch;
+    app = std::make_unique<App>(argc, argv);
+  }
   app->Constructor();
   app->MajorVersion = 7;
   app->MinorVersion = 6;

@@ -1,8 +1,10 @@
 #include "app/startup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdlib>
 #include <stdexcept>
@@ -10,6 +12,7 @@
 
 #include "app/app.h"
 #include "mainwindow/main_menu_bar.h"
+#include "mainwindow/resource_accessors.h"
 #include "mainwindow/toolbar1.h"
 #include "mainwindow/window1.h"
 #include "platform/resources.h"
@@ -63,21 +66,73 @@ TEST(Startup, AnExceptionInEarlyStartUpOpensNoWindowAndFails) {
   EXPECT_NE(err.find("kaputt"), std::string::npos) << err;
 }
 
-TEST(Startup, WithoutADisplayItSaysSoAndFails) {
-  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  const QByteArray display = qgetenv("DISPLAY");
-  const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-  qunsetenv("QT_QPA_PLATFORM");
-  qunsetenv("DISPLAY");
-  qunsetenv("WAYLAND_DISPLAY");
+// Without a display the program says so in its own words and ends with a non-zero code, before
+// Qt would abort. Each case runs in a child process, since Qt may end the process itself.
+TEST(Startup, WithoutAReachableDisplayItSaysSoAndFails) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const struct {
+    const char* what;
+    const char* display;  // nullptr: unset
+    const char* expected;
+  } cases[] = {
+      {"DISPLAY unset", nullptr, "keine grafische Anzeige gefunden \\(DISPLAY ist nicht gesetzt"},
+      {"no server on the display", ":9973", "keine grafische Anzeige gefunden \\(DISPLAY=:9973"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EXIT(
+        {
+          qunsetenv("QT_QPA_PLATFORM");
+          qunsetenv("WAYLAND_DISPLAY");
+          if (c.display)
+            qputenv("DISPLAY", c.display);
+          else
+            qunsetenv("DISPLAY");
+          std::exit(RunProgram(1, arguments));
+        },
+        testing::ExitedWithCode(1), c.expected);
+  }
+}
+
+// Named pipes in place of the icons and sounds would block whoever reads them: the program
+// starts as with the files missing, and plays nothing.
+TEST(Startup, NamedPipesInPlaceOfTheResourcesCountAsMissing) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const char* names[] = {"edit_clear_clear_edit1.png",
+                         "remove_list_remove_list1.png",
+                         "medium_medium_volume_volume_audio_audio.png",
+                         "plain_face_plain_face.png",
+                         "drop.mp3",
+                         "zeichne.mp3"};
+  for (const char* name : names)
+    ASSERT_EQ(mkfifo(dir.filePath(QLatin1String(name)).toLocal8Bit().constData(), 0600), 0);
+  platform::SetResourceFolder(dir.path());
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  bool opened = false, iconsMissing = false, soundsMissing = false;
+  StartupHooks hooks;
+  hooks.AfterNewAppInstance = [&] {
+    // Two turns on: the late start-up step, queued after this hook, opens the window first.
+    QTimer::singleShot(0, [&] {
+      QTimer::singleShot(0, [&] {
+        if (Window1* w = zorbanil::ExistingWindow1()) {
+          opened = true;
+          iconsMissing = true;
+          for (const auto& item : w->CustomToolbar11().Buttons()) iconsMissing &= !item->Icon();
+          soundsMissing = !drop() && !zeichne();
+        }
+        QCoreApplication::quit();
+      });
+    });
+  };
   testing::internal::CaptureStderr();
-  const int code = RunProgram(1, arguments);
-  const std::string err = testing::internal::GetCapturedStderr();
-  if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
-  if (!display.isEmpty()) qputenv("DISPLAY", display);
-  if (!wayland.isEmpty()) qputenv("WAYLAND_DISPLAY", wayland);
-  EXPECT_NE(code, 0);
-  EXPECT_NE(err.find("DISPLAY"), std::string::npos) << err;
+  const int code = RunProgram(1, arguments, hooks);
+  testing::internal::GetCapturedStderr();
+  platform::SetResourceFolder(QString());
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(iconsMissing);
+  EXPECT_TRUE(soundsMissing);
 }
 
 // Kept in this binary: the icon accessors keep what they loaded for the life of the process, and
