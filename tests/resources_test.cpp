@@ -1,6 +1,7 @@
 #include "platform/resources.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAudioDecoder>
 #include <QDir>
@@ -74,6 +75,35 @@ TEST_F(ResourceFolderTest, SoundFoundIsTheSameObjectEveryTimeAndPlaysACopy) {
   EXPECT_EQ(platform::Sound::PlaysStarted(), before + 1);
   PlayCopyOf(nullptr);
   EXPECT_EQ(platform::Sound::PlaysStarted(), before + 1) << "no sound, nothing plays";
+}
+
+// A named pipe in place of a resource would block the reader for good; it counts as missing,
+// and each missing file is named once on standard error.
+TEST_F(ResourceFolderTest, NamedPipesCountAsMissingAndAreNamedOnce) {
+  for (const char* name : {"icon.png", "drop.mp3"})
+    ASSERT_EQ(mkfifo(dir_.filePath(QLatin1String(name)).toLocal8Bit().constData(), 0600), 0);
+  PictureAccessor picture(QStringLiteral("icon.png"));
+  SoundAccessor sound(QStringLiteral("drop.mp3"));
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(picture.Get());
+  EXPECT_FALSE(picture.Get()) << "looked for again, still missing";
+  EXPECT_FALSE(sound.Get());
+  const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+  EXPECT_EQ(err.count(QStringLiteral("icon.png")), 1) << err.toStdString();
+  EXPECT_EQ(err.count(QStringLiteral("drop.mp3")), 1) << err.toStdString();
+}
+
+TEST(ResourceFolder, AMissingFolderIsNamedOnceForAllItsFiles) {
+  const QString folder = QStringLiteral("/nonexistent-zorbanil-resources");
+  platform::SetResourceFolder(folder);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(PictureAccessor(QStringLiteral("a.png")).Get());
+  EXPECT_FALSE(PictureAccessor(QStringLiteral("b.png")).Get());
+  EXPECT_FALSE(SoundAccessor(QStringLiteral("c.mp3")).Get());
+  const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+  platform::SetResourceFolder(QString());
+  EXPECT_EQ(err.count(folder), 1) << err.toStdString();
+  EXPECT_FALSE(err.contains(QStringLiteral("a.png"))) << "the folder is named, not each file";
 }
 
 // The shipped sounds are real MP3 that the media back end decodes.
