@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64
-  xvfb xauth xdotool xclip x11-utils imagemagick python3
+  xvfb xauth xdotool xclip x11-utils imagemagick python3 openbox pulseaudio pulseaudio-utils
 )
 
 missing=()

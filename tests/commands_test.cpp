@@ -340,28 +340,34 @@ TEST_F(CommandsTest, MessageButtonShowsItsTextEveryTimeAndChangesNothing) {
   EXPECT_FALSE(W().Sound);
 }
 
-// Both dialogs belong to the main window, even when another window is active or none is; and
-// while one is open a close request for the main window is refused.
+// Both dialogs belong to the main window, even when another window is active or none is, and
+// open over it, also when it was minimised; while one is open a close request for the main window
+// is refused.
 TEST_F(CommandsTest, DialogsAreTransientForTheMainWindowWhichStaysWhileTheyAreOpen) {
   AddChain({{40, 0}, {40, 40}});
   QWidget stray;
   stray.show();
   stray.activateWindow();
-  for (const auto& item : {Bar().ToolItemClear, Bar().ToolItemDelete}) {
-    SCOPED_TRACE(item->Name.toStdString());
-    bool transient = false, closed = true, visible = false;
-    NextDialog dialog([&](QWidget& modal) {
-      transient = modal.parentWidget() == &W() && modal.windowHandle() &&
-                  modal.windowHandle()->transientParent() == W().windowHandle();
-      closed = W().close();
-      visible = W().isVisible();
-      NextDialog::PressEscape(modal);
-    });
-    Press(*item);
-    ASSERT_EQ(dialog.Seen(), 1);
-    EXPECT_TRUE(transient);
-    EXPECT_FALSE(closed) << "the close request is refused";
-    EXPECT_TRUE(visible);
+  for (const bool minimised : {false, true}) {
+    for (const auto& item : {Bar().ToolItemClear, Bar().ToolItemDelete}) {
+      SCOPED_TRACE(item->Name.toStdString() + (minimised ? ", window minimised" : ""));
+      if (minimised) W().showMinimized();
+      bool transient = false, closed = true, visible = false, shown = false;
+      NextDialog dialog([&](QWidget& modal) {
+        transient = modal.parentWidget() == &W() && modal.windowHandle() &&
+                    modal.windowHandle()->transientParent() == W().windowHandle();
+        shown = !W().isMinimized();
+        closed = W().close();
+        visible = W().isVisible();
+        NextDialog::PressEscape(modal);
+      });
+      Press(*item);
+      ASSERT_EQ(dialog.Seen(), 1);
+      EXPECT_TRUE(transient);
+      EXPECT_TRUE(shown) << "the window comes back under its dialog";
+      EXPECT_FALSE(closed) << "the close request is refused";
+      EXPECT_TRUE(visible);
+    }
   }
   EXPECT_EQ(Keys(), (std::vector<std::int64_t>{0, 1}));
   EXPECT_TRUE(W().close()) << "with no dialog open the window closes";

@@ -8,15 +8,27 @@
 
 namespace platform {
 
-// Dialogs belong to the program's window: transient for it, above it, minimised and restored
-// with it, and opened over it, whichever window happens to be active (if any).
-QWidget* DialogParent() {
+namespace {
+Window* ProgramWindow() {
   if (auto* active = dynamic_cast<Window*>(QApplication::activeWindow())) return active;
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* window = dynamic_cast<Window*>(top); window && window->isVisible()) return window;
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* window = dynamic_cast<Window*>(top)) return window;
-  return nullptr;
+  Window* any = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    auto* window = dynamic_cast<Window*>(top);
+    if (window && window->isVisible()) return window;
+    if (window && !any) any = window;
+  }
+  return any;
+}
+}  // namespace
+
+// Dialogs belong to the program's window: transient for it, above it, minimised and restored
+// with it, and opened over it, whichever window happens to be active (if any). A modal box over a
+// minimised window would leave the user with neither, so the window comes back first.
+QWidget* ParentForDialog() {
+  Window* parent = ProgramWindow();
+  if (parent && parent->isMinimized())
+    parent->setWindowState((parent->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  return parent;
 }
 
 MessageDialog::MessageDialog() {
@@ -26,7 +38,7 @@ MessageDialog::MessageDialog() {
 }
 
 const MessageDialogButton* MessageDialog::ShowModal() {
-  QMessageBox box(DialogParent());
+  QMessageBox box(ParentForDialog());
   box.setWindowTitle(QStringLiteral("Zorbanil"));
   box.setIcon(QMessageBox::Question);
   box.setText(Message);
@@ -44,7 +56,7 @@ const MessageDialogButton* MessageDialog::ShowModal() {
 }
 
 void MessageBox(const QString& text) {
-  QMessageBox box(DialogParent());
+  QMessageBox box(ParentForDialog());
   box.setWindowTitle(QStringLiteral("Zorbanil"));
   box.setText(text);
   box.addButton(QMessageBox::Ok);

@@ -6,8 +6,9 @@ class QWidget;
 
 namespace platform {
 
-// The window a dialog belongs to: the active program window, else the first one there is.
-QWidget* DialogParent();
+// The window a dialog opens over: the active program window, else the first one there is,
+// brought back first if it was minimised.
+QWidget* ParentForDialog();
 
 class MessageDialogButton {
  public:

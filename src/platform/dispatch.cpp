@@ -32,7 +32,7 @@ void ReportUnhandledException(std::exception_ptr error) {
   if (!dialogsEnabled || !qApp) return;
   // Never open a modal box from inside a paint or mouse event: show it once that event is over.
   QTimer::singleShot(0, qApp, [what] {
-    QMessageBox::critical(DialogParent(), QStringLiteral("Zorbanil"),
+    QMessageBox::critical(ParentForDialog(), QStringLiteral("Zorbanil"),
                           QStringLiteral("Ein unerwarteter Fehler ist aufgetreten:\n") + what);
   });
 }
