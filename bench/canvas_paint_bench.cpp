@@ -11,7 +11,7 @@
 
 #include "bench_main.h"
 #include "mainwindow/window1.h"
-#include "platform/controls.h"
+#include "platform/canvas.h"
 #include "platform/graphics.h"
 
 namespace {

@@ -8,7 +8,10 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/controls.h"
+#include "platform/canvas.h"
+#include "platform/list_box.h"
+#include "platform/text_area.h"
+#include "support/arrows.h"
 #include "support/paint_counter.h"
 #include "support/recording_graphics.h"
 #include "support/window_fixture.h"
@@ -23,15 +26,6 @@ constexpr double kGrid = 40.0;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-ArrowRecord Arrow(double sx, double sy, double ex, double ey) {
-  ArrowRecord r;
-  r.startX = sx;
-  r.startY = sy;
-  r.endX = ex;
-  r.endY = ey;
-  return r;
-}
-
 // ---- Angle and length of a row
 
 struct RowCase {
@@ -42,15 +36,15 @@ struct RowCase {
 };
 
 const RowCase kRowCases[] = {
-    {"up", Arrow(0, 0, 0, -40), "90.00°", "1.00"},
-    {"left", Arrow(0, 0, -80, 0), "180.00°", "2.00"},
-    {"down", Arrow(0, 0, 0, 120), "270.00°", "3.00"},
-    {"up right", Arrow(0, 0, 40, -40), "45.00°", "1.41"},
-    {"down right", Arrow(0, 0, 40, 40), "315.00°", "1.41"},
-    {"right", Arrow(0, 0, 40, 0), "0.00°", "1.00"},
-    {"three right four up", Arrow(0, 0, 120, -160), "53.13°", "5.00"},
-    {"away from the origin", Arrow(-200, 80, -80, -80), "53.13°", "5.00"},
-    {"down left", Arrow(40, 40, -80, 80), "198.43°", "3.16"},
+    {"up", MakeArrow(0, 0, 0, -40), "90.00°", "1.00"},
+    {"left", MakeArrow(0, 0, -80, 0), "180.00°", "2.00"},
+    {"down", MakeArrow(0, 0, 0, 120), "270.00°", "3.00"},
+    {"up right", MakeArrow(0, 0, 40, -40), "45.00°", "1.41"},
+    {"down right", MakeArrow(0, 0, 40, 40), "315.00°", "1.41"},
+    {"right", MakeArrow(0, 0, 40, 0), "0.00°", "1.00"},
+    {"three right four up", MakeArrow(0, 0, 120, -160), "53.13°", "5.00"},
+    {"away from the origin", MakeArrow(-200, 80, -80, -80), "53.13°", "5.00"},
+    {"down left", MakeArrow(40, 40, -80, 80), "198.43°", "3.16"},
 };
 
 TEST(ArrowList, RowCellsAngleAndLength) {
@@ -63,19 +57,19 @@ TEST(ArrowList, RowCellsAngleAndLength) {
 
 TEST(ArrowList, DirectionNearTheAxes) {
   // The truncated constant pushes the exact directions just off their whole degrees.
-  const double up = DirectionOf(Arrow(0, 0, 0, -40), kPi, kGrid).angle;
+  const double up = DirectionOf(MakeArrow(0, 0, 0, -40), kPi, kGrid).angle;
   EXPECT_NEAR(up - 90, 1.03e-7, 0.01e-7);
-  const double left = DirectionOf(Arrow(0, 0, -40, 0), kPi, kGrid).angle;
+  const double left = DirectionOf(MakeArrow(0, 0, -40, 0), kPi, kGrid).angle;
   EXPECT_LT(left, 180.0);
   EXPECT_NEAR(180 - left, 2.06e-7, 0.01e-7);
-  const double down = DirectionOf(Arrow(0, 0, 0, 40), kPi, kGrid).angle;
+  const double down = DirectionOf(MakeArrow(0, 0, 0, 40), kPi, kGrid).angle;
   EXPECT_LT(down, 270.0);
   EXPECT_NEAR(270 - down, 1.03e-7, 0.01e-7);
   // Right is a negative zero, which is not below 0 and so gets no 360 added.
-  const double right = DirectionOf(Arrow(0, 0, 40, 0), kPi, kGrid).angle;
+  const double right = DirectionOf(MakeArrow(0, 0, 40, 0), kPi, kGrid).angle;
   EXPECT_EQ(right, 0.0);
   EXPECT_TRUE(std::signbit(right));
-  EXPECT_EQ(DirectionOf(Arrow(0, 0, 120, -160), kPi, kGrid).length, 5.0);
+  EXPECT_EQ(DirectionOf(MakeArrow(0, 0, 120, -160), kPi, kGrid).length, 5.0);
 }
 
 // ---- DarkerColor

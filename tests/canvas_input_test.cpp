@@ -9,25 +9,18 @@
 
 #include "canvas/canvas_geometry.h"
 #include "mainwindow/resource_accessors.h"
-#include "platform/controls.h"
+#include "platform/canvas.h"
+#include "platform/list_box.h"
 #include "platform/resources.h"
+#include "platform/text_area.h"
+#include "support/scoped_resources.h"
 #include "support/window_fixture.h"
-
-void PrintTo(const ArrowRecord& r, std::ostream* os) {
-  *os << "(" << r.startX << ", " << r.startY << ") -> (" << r.endX << ", " << r.endY << ") head "
-      << r.arrowLength << "/" << r.arrowWidth << " cells " << r.cellsX << ", " << r.cellsY;
-}
 
 namespace {
 
+// The record a drag stores, with the cells the test expects stated on their own.
 ArrowRecord Rec(double sx, double sy, double ex, double ey, std::int64_t cx, std::int64_t cy) {
-  ArrowRecord r;
-  r.startX = sx;
-  r.startY = sy;
-  r.endX = ex;
-  r.endY = ey;
-  r.arrowLength = 17;
-  r.arrowWidth = 1;
+  ArrowRecord r = MakeArrow(sx, sy, ex, ey);
   r.cellsX = cx;
   r.cellsY = cy;
   return r;
@@ -278,12 +271,7 @@ TEST_F(CanvasInputTest, MouseMoveWithoutAButtonDoesNothing) {
 // ---- Sound
 
 TEST_F(CanvasInputTest, DropPlaysOnceForEachStoredArrowWithSoundOn) {
-  // drop() looks its file up once in the program's life: make sure that lookup finds it.
-  platform::SetResourceFolder(QStringLiteral(ZORBANIL_SOURCE_DIR "/resources"));
-  const bool found = drop() != nullptr;
-  platform::SetResourceFolder(QString());
-  ASSERT_TRUE(found) << "drop() was first used while drop.mp3 could not be found";
-
+  ScopedResources shipped(QStringLiteral(ZORBANIL_SOURCE_DIR "/resources"));
   const int start = platform::Sound::PlaysStarted();
   Press(101, 101);
   Release(221, 101);
@@ -302,23 +290,19 @@ TEST_F(CanvasInputTest, DropPlaysOnceForEachStoredArrowWithSoundOn) {
   EXPECT_EQ(W().arrows->Count(), 3);
 }
 
-// drop() remembers a missing file for the program's life, so this runs in a fresh process.
 TEST_F(CanvasInputTest, MissingDropSoundStoresTheArrowAndPlaysNothing) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   QTemporaryDir empty;
   ASSERT_TRUE(empty.isValid());
-  EXPECT_EXIT(
-      {
-        platform::SetResourceFolder(empty.path());
-        W().Sound = true;
-        const int plays = platform::Sound::PlaysStarted();
-        Press(101, 101);
-        Release(221, 101);
-        const bool ok = drop() == nullptr && W().arrows->Count() == 1 &&
-                        platform::Sound::PlaysStarted() == plays;
-        std::_Exit(ok ? 0 : 1);
-      },
-      testing::ExitedWithCode(0), "");
+  ScopedResources none(empty.path());
+  testing::internal::CaptureStderr();  // the missing sound is named there
+  W().Sound = true;
+  const int plays = platform::Sound::PlaysStarted();
+  Press(101, 101);
+  Release(221, 101);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(drop(), nullptr);
+  EXPECT_EQ(W().arrows->Count(), 1);
+  EXPECT_EQ(platform::Sound::PlaysStarted(), plays);
 }
 
 }  // namespace

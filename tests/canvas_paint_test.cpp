@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/controls.h"
+#include "platform/canvas.h"
 #include "platform/dispatch.h"
 #include "support/recording_graphics.h"
 #include "support/window_fixture.h"

@@ -1,63 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QEvent>
-#include <QMessageBox>
-#include <QTest>
-#include <QTimer>
 #include <QWindow>
-#include <functional>
 #include <random>
 
 #include "analysis/computation_text.h"
 #include "mainwindow/resource_accessors.h"
 #include "mainwindow/toolbar1.h"
 #include "mainwindow/window1.h"
-#include "platform/controls.h"
+#include "platform/canvas.h"
 #include "platform/dispatch.h"
+#include "platform/list_box.h"
 #include "platform/resources.h"
+#include "platform/text_area.h"
+#include "support/arrows.h"
+#include "support/events.h"
 #include "support/paint_counter.h"
 #include "support/window_fixture.h"
 
 namespace {
-
-// Watches for the next modal dialog for as long as it lives: notes its texts and buttons, then
-// hands it to `act` (which must close it). A dialog that nobody expected is thus closed too, and
-// Seen() tells whether one came.
-class NextDialog {
- public:
-  explicit NextDialog(std::function<void(QWidget&)> act) : act_(std::move(act)) {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (!modal) return;
-      timer_.stop();
-      ++seen_;
-      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        text_ = box->text();
-        explanation_ = box->informativeText();
-        for (QAbstractButton* b : box->buttons()) captions_ << b->text();
-      }
-      act_(*modal);
-    });
-    timer_.start();
-  }
-
-  int Seen() const { return seen_; }
-  const QString& Text() const { return text_; }
-  const QString& Explanation() const { return explanation_; }
-  const QStringList& Captions() const { return captions_; }
-
-  static void PressEscape(QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); }
-
- private:
-  std::function<void(QWidget&)> act_;
-  QTimer timer_;
-  int seen_ = 0;
-  QString text_, explanation_;
-  QStringList captions_;
-};
 
 class CommandsTest : public WindowTest {
  protected:
@@ -96,7 +56,7 @@ class CommandsTest : public WindowTest {
 
   // Lets pending repaints happen, then counts the canvas's paints from here on.
   std::unique_ptr<PaintCounter> CountCanvasPaints() {
-    QTest::qWait(30);
+    ProcessPendingEvents();
     return std::make_unique<PaintCounter>(W().Canvas1());
   }
 
@@ -117,9 +77,10 @@ TEST_F(CommandsTest, ConfirmedClearResetsTheDrawingStateAndEmptiesTextAndList) {
   w.Alpha = 33;
   auto paints = CountCanvasPaints();
 
-  AnswerNextDialog(QStringLiteral("Löschen"));
+  NextDialog answer(PressButton(QStringLiteral("Löschen")));
   PressClear();
 
+  ASSERT_EQ(answer.Seen(), 1);
   EXPECT_EQ(w.arrows, collection) << "emptied, not replaced";
   EXPECT_EQ(w.arrows->Count(), 0);
   EXPECT_EQ(w.arrowID, 0);
@@ -137,16 +98,12 @@ TEST_F(CommandsTest, ConfirmedClearResetsTheDrawingStateAndEmptiesTextAndList) {
   EXPECT_EQ(w.LastMouseX, 9);
   EXPECT_EQ(w.LastMouseY, 11);
   EXPECT_EQ(w.Alpha, 33);
-  QTest::qWait(30);
-  EXPECT_GE(paints->count, 1) << "the canvas repaints";
+  EXPECT_TRUE(WaitUntil([&] { return paints->count >= 1; })) << "the canvas repaints";
 }
 
 TEST_F(CommandsTest, TheConfirmationAsksInGermanWithDeleteAndCancel) {
   AddChain({{40, 0}});
-  NextDialog dialog([](QWidget& d) {
-    for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
-      if (b->text() == QStringLiteral("Abbrechen")) b->click();
-  });
+  NextDialog dialog(PressButton(QStringLiteral("Abbrechen")));
   PressClear();
   ASSERT_EQ(dialog.Seen(), 1);
   EXPECT_EQ(dialog.Text(), QStringLiteral("Möchten Sie wirklich alle Pfeile löschen?"));
@@ -159,9 +116,9 @@ TEST_F(CommandsTest, TheConfirmationAsksInGermanWithDeleteAndCancel) {
 
 // Cancelling, by its button or by Escape, changes nothing and plays nothing.
 TEST_F(CommandsTest, RefusedClearChangesNothing) {
-  const std::vector<std::pair<const char*, std::function<void()>>> answers = {
-      {"Abbrechen", [] { AnswerNextDialog(QStringLiteral("Abbrechen")); }},
-      {"Escape", [] { DismissNextDialog(); }},
+  const std::vector<std::pair<const char*, DialogAnswer>> answers = {
+      {"Abbrechen", PressButton(QStringLiteral("Abbrechen"))},
+      {"Escape", PressEscape},
   };
   AddChain({{80, 0}, {80, 40}});
   ShowAnalysis();
@@ -173,8 +130,9 @@ TEST_F(CommandsTest, RefusedClearChangesNothing) {
     SCOPED_TRACE(how);
     auto paints = CountCanvasPaints();
     const int plays = platform::Sound::PlaysStarted();
-    answer();
+    NextDialog dialog(answer);
     PressClear();
+    ASSERT_EQ(dialog.Seen(), 1);
     EXPECT_EQ(Keys(), (std::vector<std::int64_t>{0, 1}));
     EXPECT_EQ(W().arrowID, 2);
     EXPECT_TRUE(W().isDrawing);
@@ -182,7 +140,7 @@ TEST_F(CommandsTest, RefusedClearChangesNothing) {
     EXPECT_EQ(W().TextArea1().Text(), text);
     EXPECT_EQ(W().ListBox1().RowCount(), 2);
     EXPECT_EQ(platform::Sound::PlaysStarted(), plays);
-    QTest::qWait(30);
+    ProcessPendingEvents();
     EXPECT_EQ(paints->count, 0);
   }
 }
@@ -207,7 +165,7 @@ TEST_F(CommandsTest, SoundPlaysOncePerConfirmedClearOrRemovalOnlyWhileOn) {
     W().Sound = c.sound;
     const int before = platform::Sound::PlaysStarted();
     if (c.clear) {
-      AnswerNextDialog(QStringLiteral("Löschen"));
+      NextDialog answer(PressButton(QStringLiteral("Löschen")));
       PressClear();
     } else {
       PressRemove();
@@ -225,7 +183,7 @@ TEST_F(CommandsTest, ConfirmedClearWithoutArrowsStillResetsEverything) {
   W().ListBox1().AddRow({QStringLiteral("0"), QStringLiteral("0°"), QStringLiteral("1")});
   W().isPanning = true;
   const int plays = platform::Sound::PlaysStarted();
-  AnswerNextDialog(QStringLiteral("Löschen"));
+  NextDialog answer(PressButton(QStringLiteral("Löschen")));
   PressClear();
   EXPECT_EQ(W().TextArea1().Text(), QString());
   EXPECT_EQ(W().ListBox1().RowCount(), 0);
@@ -236,8 +194,8 @@ TEST_F(CommandsTest, ConfirmedClearWithoutArrowsStillResetsEverything) {
   W().arrows.reset();
   W().arrowID = 4;
   W().isDrawing = true;
-  AnswerNextDialog(QStringLiteral("Löschen"));
   PressClear();
+  EXPECT_EQ(answer.Seen(), 2);
   EXPECT_FALSE(W().arrows);
   EXPECT_EQ(W().arrowID, 0);
   EXPECT_FALSE(W().isDrawing);
@@ -259,7 +217,7 @@ TEST_F(CommandsTest, RemoveWithoutArrowsDoesNothingAtAll) {
     EXPECT_EQ(W().TextArea1().Text(), QStringLiteral("bleibt")) << "not rebuilt";
     EXPECT_EQ(W().ListBox1().RowCount(), 1) << "not rebuilt";
     EXPECT_EQ(platform::Sound::PlaysStarted(), plays);
-    QTest::qWait(30);
+    ProcessPendingEvents();
     EXPECT_EQ(paints->count, 0);
   }
 }
@@ -280,8 +238,8 @@ TEST_F(CommandsTest, RemoveTakesTheLastArrowAndRebuildsTextAndList) {
   EXPECT_EQ(W().TextArea1().Text(), two.text);
   EXPECT_EQ(W().Alpha, two.alpha);
   EXPECT_EQ(W().ListBox1().RowCount(), 2);
-  QTest::qWait(30);
-  EXPECT_GE(paints->count, 1) << "the window's repaint covers the canvas";
+  EXPECT_TRUE(WaitUntil([&] { return paints->count >= 1; }))
+      << "the window's repaint covers the canvas";
 
   // The next arrow gets id 2 again.
   AddArrow(80, -120, 120, -120);
@@ -308,8 +266,8 @@ TEST_F(CommandsTest, RemoveOutOfStepWithTheIdsNeverGoesNegativeOrFails) {
   EXPECT_EQ(W().arrows->Count(), 0);
   EXPECT_EQ(W().arrowID, 0);
 
-  W().arrows->SetValue(-5, ArrowRecord{});
-  W().arrows->SetValue(-2, ArrowRecord{});
+  W().arrows->SetValue(-5, MakeArrow(0, 0, 40, 0));
+  W().arrows->SetValue(-2, MakeArrow(0, 0, 40, 0));
   PressRemove();
   EXPECT_EQ(Keys(), (std::vector<std::int64_t>{-5})) << "the largest key goes";
   EXPECT_EQ(W().arrowID, 0);
@@ -330,7 +288,7 @@ TEST_F(CommandsTest, SoundButtonTogglesSwitchAndCaption) {
 TEST_F(CommandsTest, MessageButtonShowsItsTextEveryTimeAndChangesNothing) {
   AddChain({{40, 0}, {40, 40}});
   for (int press = 0; press < 2; ++press) {
-    NextDialog box(NextDialog::PressEscape);
+    NextDialog box(PressEscape);
     Press(*Bar().ToolItemDelete);
     ASSERT_EQ(box.Seen(), 1);
     EXPECT_EQ(box.Text(), QStringLiteral("S'isch zem Ryysneegel schysse du Schälledrampper!"));
@@ -359,7 +317,7 @@ TEST_F(CommandsTest, DialogsAreTransientForTheMainWindowWhichStaysWhileTheyAreOp
         shown = !W().isMinimized();
         closed = W().close();
         visible = W().isVisible();
-        NextDialog::PressEscape(modal);
+        PressEscape(modal);
       });
       Press(*item);
       ASSERT_EQ(dialog.Seen(), 1);
@@ -379,7 +337,7 @@ TEST_F(CommandsTest, UnknownButtonNameDoesNothing) {
   platform::ToolItem stranger;
   stranger.Name = QStringLiteral("ToolItemUndo");
   stranger.SetCaption(QStringLiteral("Rückgängig"));
-  NextDialog unexpected(NextDialog::PressEscape);
+  NextDialog unexpected(PressEscape);
   W().CustomToolbar11_Pressed(Bar(), stranger);
   EXPECT_EQ(unexpected.Seen(), 0) << "no dialog";
   EXPECT_EQ(Keys(), (std::vector<std::int64_t>{0, 1}));
@@ -394,7 +352,8 @@ TEST_F(CommandsTest, RandomButtonPressesKeepTheIdsContiguous) {
   double tipX = 0, tipY = 0;
   for (int step = 0; step < 60; ++step) {
     SCOPED_TRACE(step);
-    switch (rng() % 6) {
+    const auto pick = rng() % 6;
+    switch (pick) {
       case 0:
       case 1: {  // draw an arrow from the last tip
         const double ex = tipX + 40.0 * static_cast<double>(rng() % 5) - 80;
@@ -408,13 +367,11 @@ TEST_F(CommandsTest, RandomButtonPressesKeepTheIdsContiguous) {
         PressRemove();
         break;
       case 3:
-        AnswerNextDialog(QStringLiteral("Löschen"));
+      case 4: {
+        NextDialog answer(PressButton(QString::fromUtf8(pick == 3 ? "Löschen" : "Abbrechen")));
         PressClear();
         break;
-      case 4:
-        AnswerNextDialog(QStringLiteral("Abbrechen"));
-        PressClear();
-        break;
+      }
       default:
         Press(*Bar().ToolItemSound);
         break;

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/controls.h"
+#include "platform/text_area.h"
+#include "support/arrows.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -31,12 +32,7 @@ struct TextCase {
 
 ArrowCollection Collection(const std::vector<Cells>& cells) {
   ArrowCollection c;
-  for (const Cells& a : cells) {
-    ArrowRecord r;
-    r.cellsX = a.x;
-    r.cellsY = a.y;
-    c.SetValue(a.id, r);
-  }
+  for (const Cells& a : cells) c.SetValue(a.id, MakeArrow(0, 0, 40.0 * a.x, -40.0 * a.y));
   return c;
 }
 
@@ -181,20 +177,18 @@ TEST(ComputationText, AlphaIsTheAtan2AngleThroughTheTruncatedPi) {
   EXPECT_NEAR(ComputationText(&down, kPi).alpha, -135.0, 1e-6);
 
   // 180 / pi is formed first; the other order differs in the last digit.
+  const double quotientFirst = std::atan2(1.0, 2.0) * (180 / 3.14159265);
+  ASSERT_NE(quotientFirst, std::atan2(1.0, 2.0) * 180 / 3.14159265)
+      << "the case tells the two orders apart";
   const ArrowCollection twoRightOneUp = Collection({{0, 2, 1}});
-  const double alpha = ComputationText(&twoRightOneUp, kPi).alpha;
-  EXPECT_EQ(alpha, std::atan2(1.0, 2.0) * (180 / 3.14159265));
-  EXPECT_NE(alpha, std::atan2(1.0, 2.0) * 180 / 3.14159265);
+  EXPECT_EQ(ComputationText(&twoRightOneUp, kPi).alpha, quotientFirst);
 }
 
 TEST(ComputationText, SumsAreTheStoredCellCounts) {
   // The records' start and end points play no part; only cellsX and cellsY count.
   ArrowCollection arrows;
-  ArrowRecord r;
-  r.startX = 0;
+  ArrowRecord r = MakeArrow(0, 0, 40, 0);
   r.endX = 1000;
-  r.cellsX = 1;
-  r.cellsY = 0;
   arrows.SetValue(0, r);
   const ComputationResult result = ComputationText(&arrows, kPi);
   EXPECT_TRUE(result.text.contains(U("\tΣFx = \t1\tΣFy = \t0\n"))) << result.text.toStdString();

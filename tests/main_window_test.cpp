@@ -12,7 +12,11 @@
 #include "mainwindow/main_menu_bar.h"
 #include "mainwindow/toolbar1.h"
 #include "mainwindow/window1.h"
-#include "platform/controls.h"
+#include "platform/canvas.h"
+#include "platform/control.h"
+#include "platform/list_box.h"
+#include "platform/separator.h"
+#include "platform/text_area.h"
 #include "splitter/vurn_splitter.h"
 #include "support/window_fixture.h"
 
@@ -125,10 +129,18 @@ TEST_F(MainWindowTest, WindowLimitsAndButtons) {
   EXPECT_FALSE(flags & Qt::WindowFullscreenButtonHint);
 }
 
-TEST_F(MainWindowTest, AccessorsAndTheImplicitInstanceAreStable) {
+TEST_F(MainWindowTest, AccessorsFindTheShownControlsAndTheImplicitInstanceIsStable) {
   Window1& w = W();
-  EXPECT_EQ(&w.Canvas1(), &w.Canvas1());
-  EXPECT_EQ(&w.ListBox1(), &w.ListBox1());
+  // Each accessor's control is the one the window shows at its place.
+  const auto shownAt = [&w](const platform::Control& control, QPoint p) {
+    QWidget* at = w.Content().childAt(p);
+    return at && (at == &control.Widget() || control.Widget().isAncestorOf(at));
+  };
+  EXPECT_TRUE(shownAt(w.Canvas1(), {100, 100}));
+  EXPECT_TRUE(shownAt(w.Vurn_Splitter1(), {100, 410}));
+  EXPECT_TRUE(shownAt(w.ListBox1(), {100, 500}));
+  EXPECT_TRUE(shownAt(w.TextArea1(), {600, 500}));
+  EXPECT_FALSE(shownAt(w.ListBox1(), {600, 500}));
   EXPECT_EQ(&w.CustomToolbar11(), w.GetToolbar());
   EXPECT_EQ(&zorbanil::Window1(), &w);
   EXPECT_EQ(&zorbanil::Window1(), &zorbanil::Window1());
@@ -182,15 +194,26 @@ TEST_F(MainWindowTest, ToolbarButtonsInOrder) {
 
 namespace {
 
+// Qt would show the caption where a button has no tooltip; here nothing shows, while a tooltip
+// that is set does.
 TEST_F(MainWindowTest, EmptyTooltipsShowNothing) {
   CustomToolbar1& bar = W().CustomToolbar11();
-  for (const auto& item : bar.Buttons()) {
-    QWidget* button = bar.widgetForAction(&item->Action());
-    ASSERT_NE(button, nullptr);
+  const auto tooltipShows = [&bar](const platform::ToolItem& item) {
+    QWidget* button = bar.widgetForAction(&item.Action());
+    if (!button) {
+      ADD_FAILURE() << "no button for " << item.Caption().toStdString();
+      return false;
+    }
     QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(button, &event);
-    EXPECT_FALSE(QToolTip::isVisible()) << item->Caption().toStdString();
-  }
+    const bool shown = QToolTip::isVisible();
+    QToolTip::hideText();
+    return shown;
+  };
+  for (const auto& item : bar.Buttons())
+    EXPECT_FALSE(tooltipShows(*item)) << item->Caption().toStdString();
+  bar.ToolItemClear->SetTooltip(QStringLiteral("Alle Pfeile löschen"));
+  EXPECT_TRUE(tooltipShows(*bar.ToolItemClear));
 }
 
 }  // namespace

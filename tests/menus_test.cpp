@@ -6,7 +6,8 @@
 #include <QTest>
 
 #include "mainwindow/main_menu_bar.h"
-#include "platform/controls.h"
+#include "platform/list_box.h"
+#include "platform/text_area.h"
 #include "support/window_fixture.h"
 
 namespace {

@@ -10,9 +10,13 @@
 
 #include "analysis/computation_text.h"
 #include "mainwindow/toolbar1.h"
-#include "platform/controls.h"
+#include "platform/canvas.h"
+#include "platform/control.h"
 #include "platform/dispatch.h"
+#include "platform/list_box.h"
+#include "platform/text_area.h"
 #include "splitter/vurn_splitter.h"
+#include "support/arrows.h"
 #include "support/test_options.h"
 #include "support/window_fixture.h"
 
@@ -65,17 +69,14 @@ class RandomUse : public WindowTest {
       // More often once the chain is long, so that it stays a size a user draws.
       clearing_ = true;
       confirmed_ = Chance(0.7);
-      if (confirmed_)
-        AnswerNextDialog(QStringLiteral("Löschen"));
-      else if (Chance(0.5))
-        AnswerNextDialog(QStringLiteral("Abbrechen"));
-      else
-        DismissNextDialog();
+      NextDialog answer(confirmed_    ? PressButton(QStringLiteral("Löschen"))
+                        : Chance(0.5) ? PressButton(QStringLiteral("Abbrechen"))
+                                      : DialogAnswer(PressEscape));
       PressToolbar(bar.ToolItemClear);
     } else if (pick < 970) {
       Mouse(canvas, QEvent::MouseMove, Qt::NoButton, anywhere);
     } else if (pick < 973) {
-      AnswerNextDialog(QStringLiteral("OK"));
+      NextDialog answer(PressButton(QStringLiteral("OK")));
       PressToolbar(bar.ToolItemDelete);
     } else if (pick < 980) {
       // Rarer than the rest: every step of the bar repaints the whole window at once.
@@ -103,8 +104,7 @@ class RandomUse : public WindowTest {
     std::int64_t expectedKey = 0;
     for (const auto& [key, r] : arrows) {
       ASSERT_EQ(key, expectedKey++);
-      ASSERT_EQ(r.cellsX, static_cast<std::int64_t>((r.endX - r.startX) / 40));
-      ASSERT_EQ(r.cellsY, static_cast<std::int64_t>((r.startY - r.endY) / 40));
+      ASSERT_EQ(r, MakeArrow(r.startX, r.startY, r.endX, r.endY));
       ASSERT_EQ(std::fmod(r.startX, 40), 0);
       ASSERT_EQ(std::fmod(r.endY, 40), 0);
       ASSERT_FALSE(r.startX == r.endX && r.startY == r.endY) << "no arrow of length zero";

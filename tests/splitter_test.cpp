@@ -9,10 +9,15 @@
 #include <vector>
 
 #include "mainwindow/window1.h"
-#include "platform/controls.h"
+#include "platform/canvas.h"
+#include "platform/container_control.h"
+#include "platform/control.h"
 #include "platform/exceptions.h"
+#include "platform/list_box.h"
+#include "platform/text_area.h"
 #include "splitter/movable_control.h"
 #include "splitter/vurn_splitter.h"
+#include "support/events.h"
 #include "support/paint_counter.h"
 #include "support/recording_graphics.h"
 #include "support/window_fixture.h"
@@ -123,8 +128,7 @@ TEST_P(SplitterDragTest, StepsMoveResizeRepaintAndReportAsTheTableSays) {
     EXPECT_EQ(CrossPos(*bar_), 0);
 
     // The bar's own repaint is a later one: it arrives once posted events are handled.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    ProcessPendingEvents();
     if (s.applied)
       EXPECT_GE(barPaints.count, 1) << "the bar asks for its repaint";
     else

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "mainwindow/window1.h"
-#include "platform/controls.h"
+#include "platform/canvas.h"
 #include "support/recording_graphics.h"
 #include "support/window_fixture.h"
 

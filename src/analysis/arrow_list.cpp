@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "mainwindow/window1.h"
-#include "platform/controls.h"
+#include "platform/canvas.h"
 #include "platform/dictionary.h"
 #include "platform/graphics.h"
+#include "platform/list_box.h"
 #include "platform/text.h"
 
 using platform::RGB;

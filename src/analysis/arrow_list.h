@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "canvas/arrow_record.h"
+#include "model/arrow_record.h"
 #include "platform/color.h"
 
 // An arrow's direction in degrees, counter-clockwise from the positive x axis with up on the

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "mainwindow/window1.h"
-#include "platform/controls.h"
 #include "platform/text.h"
+#include "platform/text_area.h"
 
 ComputationResult ComputationText(const ArrowCollection* arrows, double pi) {
   using platform::Str;

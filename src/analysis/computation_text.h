@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "canvas/arrow_record.h"
+#include "model/arrow_record.h"
 
 // The worked force analysis of a set of arrows: the text for the text area and the resultant's
 // atan2 angle in degrees, as the text shows it.

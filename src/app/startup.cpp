@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include <QDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -7,18 +8,9 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/version.h"
 #include "mainwindow/main_menu_bar.h"
 #include "mainwindow/window1.h"
-
-namespace zorbanil {
-
-::App& App() {
-  auto* app = dynamic_cast<::App*>(QCoreApplication::instance());
-  if (!app) throw std::logic_error("App: no application object");
-  return *app;
-}
-
-}  // namespace zorbanil
 
 namespace {
 
@@ -98,10 +90,10 @@ std::unique_ptr<App> _NewAppInstance(int& argc, char** argv) {
     app = std::make_unique<App>(argc, argv);
   }
   app->Constructor();
-  app->MajorVersion = 7;
-  app->MinorVersion = 6;
-  app->BugVersion = 0;
-  app->NonReleaseVersion = 9;
+  app->MajorVersion = ZORBANIL_VERSION_MAJOR;
+  app->MinorVersion = ZORBANIL_VERSION_MINOR;
+  app->BugVersion = ZORBANIL_VERSION_BUG;
+  app->NonReleaseVersion = ZORBANIL_VERSION_NON_RELEASE;
   app->StageCode = 3;
   app->LongVersion = QString();
   app->ShortVersion = QString();
@@ -109,6 +101,12 @@ std::unique_ptr<App> _NewAppInstance(int& argc, char** argv) {
   app->PublishVersion();
   app->setApplicationName(QStringLiteral("Zorbanil"));
   app->setDesktopFileName(QStringLiteral("zorbanil"));
+  // Icons and sounds: resources/ beside the program as built, else where it is installed.
+  const QString programDir = QCoreApplication::applicationDirPath();
+  app->Resources().SetCandidateFolders(
+      {programDir + QStringLiteral("/resources"),
+       QDir::cleanPath(programDir + QStringLiteral("/../share/zorbanil/resources")),
+       QStringLiteral(ZORBANIL_INSTALL_DATADIR "/resources")});
   app->SetMenuBar(zorbanil::MainMenuBar());
   return app;
 }
@@ -141,9 +139,7 @@ int RunProgram(int argc, char** argv, const StartupHooks& hooks) {
     std::fprintf(stderr, "Zorbanil: Start fehlgeschlagen\n");
     exitCode = 1;
   }
-  // Finalisers: the window and its controls go before the application object.
-  delete zorbanil::ExistingWindow1();
-  if (app) delete zorbanil::MainMenuBar();
+  // Finalisers: the application object takes the window and the menu bar with it.
   app.reset();
   return exitCode;
 }

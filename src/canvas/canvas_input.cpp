@@ -3,7 +3,7 @@
 #include "canvas/canvas_geometry.h"
 #include "mainwindow/resource_accessors.h"
 #include "mainwindow/window1.h"
-#include "platform/controls.h"
+#include "platform/canvas.h"
 
 void Window1::Canvas1_Opening(platform::Canvas&) { arrows = std::make_shared<ArrowCollection>(); }
 

@@ -2,7 +2,7 @@
 // fixed phases that hand the graphics settings on from one to the next.
 #include "canvas/canvas_geometry.h"
 #include "mainwindow/window1.h"
-#include "platform/controls.h"
+#include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "platform/text.h"
 

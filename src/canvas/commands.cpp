@@ -3,8 +3,10 @@
 #include "mainwindow/resource_accessors.h"
 #include "mainwindow/toolbar1.h"
 #include "mainwindow/window1.h"
-#include "platform/controls.h"
+#include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "platform/list_box.h"
+#include "platform/text_area.h"
 
 void Window1::CustomToolbar11_Pressed(CustomToolbar1&, platform::ToolItem& item) {
   const QString& name = item.Name;

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "mainwindow/window1.h"
-#include "platform/controls.h"
+#include "platform/canvas.h"
 #include "platform/graphics.h"
 
 namespace watermark {

@@ -4,7 +4,12 @@
 #include "mainwindow/main_menu_bar.h"
 #include "mainwindow/toolbar1.h"
 #include "mainwindow/window1.h"
-#include "platform/controls.h"
+#include "platform/canvas.h"
+#include "platform/container_control.h"
+#include "platform/control.h"
+#include "platform/list_box.h"
+#include "platform/separator.h"
+#include "platform/text_area.h"
 #include "splitter/vurn_splitter.h"
 
 template <typename T>

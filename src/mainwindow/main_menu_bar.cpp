@@ -1,6 +1,6 @@
 #include "mainwindow/main_menu_bar.h"
 
-#include <QPointer>
+#include "app/app.h"
 
 namespace {
 
@@ -65,9 +65,9 @@ void MainMenuBar::HelpMenu() { BuildMenu(*this, "HelpMenu", QStringLiteral("&Hel
 namespace zorbanil {
 
 ::MainMenuBar* MainMenuBar() {
-  static QPointer<::MainMenuBar> instance;
-  if (!instance) instance = new ::MainMenuBar();
-  return instance;
+  std::unique_ptr<::MainMenuBar>& bar = zorbanil::App().SharedMenuBar;
+  if (!bar) bar = std::make_unique<::MainMenuBar>();
+  return bar.get();
 }
 
 }  // namespace zorbanil

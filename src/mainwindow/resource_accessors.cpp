@@ -1,5 +1,7 @@
 #include "mainwindow/resource_accessors.h"
 
+#include "app/app.h"
+
 std::shared_ptr<platform::Picture> PictureAccessor::Get() {
   if (flag_ && pic_) return pic_;
   if (!flag_) {
@@ -17,35 +19,24 @@ std::shared_ptr<platform::Sound> SoundAccessor::Get() {
   return permaSound_;
 }
 
-std::shared_ptr<platform::Picture> edit_clear_clear_edit1() {
-  static PictureAccessor accessor(QStringLiteral("edit_clear_clear_edit1.png"));
-  return accessor.Get();
+namespace {
+ResourceAccessors& Accessors() {
+  std::unique_ptr<ResourceAccessors>& set = zorbanil::App().Accessors;
+  if (!set) set = std::make_unique<ResourceAccessors>();
+  return *set;
 }
+}  // namespace
 
+std::shared_ptr<platform::Picture> edit_clear_clear_edit1() { return Accessors().editClear.Get(); }
 std::shared_ptr<platform::Picture> remove_list_remove_list1() {
-  static PictureAccessor accessor(QStringLiteral("remove_list_remove_list1.png"));
-  return accessor.Get();
+  return Accessors().removeList.Get();
 }
-
 std::shared_ptr<platform::Picture> medium_medium_volume_volume_audio_audio() {
-  static PictureAccessor accessor(QStringLiteral("medium_medium_volume_volume_audio_audio.png"));
-  return accessor.Get();
+  return Accessors().volume.Get();
 }
-
-std::shared_ptr<platform::Picture> plain_face_plain_face() {
-  static PictureAccessor accessor(QStringLiteral("plain_face_plain_face.png"));
-  return accessor.Get();
-}
-
-std::shared_ptr<platform::Sound> drop() {
-  static SoundAccessor accessor(QStringLiteral("drop.mp3"));
-  return accessor.Get();
-}
-
-std::shared_ptr<platform::Sound> zeichne() {
-  static SoundAccessor accessor(QStringLiteral("zeichne.mp3"));
-  return accessor.Get();
-}
+std::shared_ptr<platform::Picture> plain_face_plain_face() { return Accessors().plainFace.Get(); }
+std::shared_ptr<platform::Sound> drop() { return Accessors().drop.Get(); }
+std::shared_ptr<platform::Sound> zeichne() { return Accessors().zeichne.Get(); }
 
 void PlayCopyOf(const std::shared_ptr<platform::Sound>& sound) {
   if (sound) sound->Clone()->Play();

@@ -30,6 +30,17 @@ class SoundAccessor {
   std::shared_ptr<platform::Sound> permaSound_;
 };
 
+// The program's icons and sounds, each with its own caching rule. The application object keeps
+// one set for the program's life.
+struct ResourceAccessors {
+  PictureAccessor editClear{QStringLiteral("edit_clear_clear_edit1.png")};
+  PictureAccessor removeList{QStringLiteral("remove_list_remove_list1.png")};
+  PictureAccessor volume{QStringLiteral("medium_medium_volume_volume_audio_audio.png")};
+  PictureAccessor plainFace{QStringLiteral("plain_face_plain_face.png")};
+  SoundAccessor drop{QStringLiteral("drop.mp3")};
+  SoundAccessor zeichne{QStringLiteral("zeichne.mp3")};
+};
+
 std::shared_ptr<platform::Picture> edit_clear_clear_edit1();
 std::shared_ptr<platform::Picture> remove_list_remove_list1();
 std::shared_ptr<platform::Picture> medium_medium_volume_volume_audio_audio();

@@ -1,21 +1,14 @@
 #include "mainwindow/window1.h"
 
-#include <QPointer>
 #include <stdexcept>
 
 #include "app/app.h"
 #include "platform/text.h"
 
-namespace {
-// The framework's implicit instance of the window class: the first Window1 made.
-QPointer<Window1>& ImplicitInstance() {
-  static QPointer<Window1> instance;
-  return instance;
-}
-}  // namespace
-
 Window1::Window1() {
-  if (!ImplicitInstance()) ImplicitInstance() = this;
+  // The framework's implicit instance of the window class: the first Window1 made.
+  ::App& app = zorbanil::App();
+  if (!app.ImplicitWindow) app.ImplicitWindow = this;
 }
 
 Window1::~Window1() = default;
@@ -30,16 +23,18 @@ void Window1::Event_Opening() {
 namespace zorbanil {
 
 ::Window1& Window1() {
-  QPointer<::Window1>& instance = ImplicitInstance();
-  if (!instance) {
-    auto* window = new ::Window1();
-    instance = window;
-    window->Construct();
-    window->Open();
+  ::App& app = zorbanil::App();
+  if (!app.ImplicitWindow) {
+    app.DefaultWindow = std::make_unique<::Window1>();
+    app.DefaultWindow->Construct();
+    app.DefaultWindow->Open();
   }
-  return *instance;
+  return *app.ImplicitWindow;
 }
 
-::Window1* ExistingWindow1() { return ImplicitInstance(); }
+::Window1* ExistingWindow1() {
+  const ::App* app = dynamic_cast<::App*>(QCoreApplication::instance());
+  return app ? app->ImplicitWindow.data() : nullptr;
+}
 
 }  // namespace zorbanil

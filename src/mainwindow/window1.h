@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "canvas/arrow_record.h"
+#include "model/arrow_record.h"
 #include "platform/color.h"
 #include "platform/window.h"
 

@@ -12,4 +12,8 @@ void DesktopApplication::PublishVersion() {
                             .arg(NonReleaseVersion));
 }
 
+DesktopApplication* DesktopApplication::Instance() {
+  return dynamic_cast<DesktopApplication*>(QCoreApplication::instance());
+}
+
 }  // namespace platform

@@ -5,10 +5,12 @@
 #include <cstdint>
 
 #include "platform/menus.h"
+#include "platform/resources.h"
 
 namespace platform {
 
-// The desktop application object: version data and the shared menu bar.
+// The desktop application object: version data, the shared menu bar, the resources, and what
+// the event boundary has caught.
 class DesktopApplication : public QApplication {
  public:
   DesktopApplication(int& argc, char** argv);
@@ -28,8 +30,18 @@ class DesktopApplication : public QApplication {
   // Publishes the version data as the application version ("7.6.0.9").
   void PublishVersion();
 
+  ResourceManager& Resources() { return resources_; }
+
+  // Exceptions stopped at the event boundary; whether each is also shown in a message box.
+  int UnhandledExceptions = 0;
+  bool ErrorDialogsEnabled = true;
+
+  // The running application object, if it is one of these.
+  static DesktopApplication* Instance();
+
  private:
   QPointer<MenuBar> menuBar_;
+  ResourceManager resources_;
 };
 
 }  // namespace platform

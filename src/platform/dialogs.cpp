@@ -33,13 +33,13 @@ QWidget* ParentForDialog() {
 
 MessageDialog::MessageDialog() {
   ActionButton.Caption = QStringLiteral("OK");
-  CancelButton.Caption = QStringLiteral("Abbrechen");
+  CancelButton.Caption = QStringLiteral("Cancel");
   CancelButton.Visible = false;
 }
 
 const MessageDialogButton* MessageDialog::ShowModal() {
   QMessageBox box(ParentForDialog());
-  box.setWindowTitle(QStringLiteral("Zorbanil"));
+  box.setWindowTitle(QGuiApplication::applicationDisplayName());
   box.setIcon(QMessageBox::Question);
   box.setText(Message);
   box.setInformativeText(Explanation);
@@ -57,7 +57,7 @@ const MessageDialogButton* MessageDialog::ShowModal() {
 
 void MessageBox(const QString& text) {
   QMessageBox box(ParentForDialog());
-  box.setWindowTitle(QStringLiteral("Zorbanil"));
+  box.setWindowTitle(QGuiApplication::applicationDisplayName());
   box.setText(text);
   box.addButton(QMessageBox::Ok);
   box.exec();

@@ -2,16 +2,11 @@
 
 #include <cstdint>
 #include <map>
-#include <stdexcept>
 #include <vector>
 
-namespace platform {
+#include "platform/exceptions.h"
 
-// Raised for a key or index that is not there.
-class OutOfBoundsException : public std::out_of_range {
- public:
-  using std::out_of_range::out_of_range;
-};
+namespace platform {
 
 // Key-value dictionary. Keys are listed in ascending order, which for the program's ids is the
 // order in which they were added.

@@ -6,20 +6,23 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/application.h"
 #include "platform/dialogs.h"
 
 namespace platform {
 
-namespace {
-bool dialogsEnabled = true;
-int reported = 0;
-}  // namespace
+void SetErrorDialogsEnabled(bool enabled) {
+  if (DesktopApplication* app = DesktopApplication::Instance()) app->ErrorDialogsEnabled = enabled;
+}
 
-void SetErrorDialogsEnabled(bool enabled) { dialogsEnabled = enabled; }
-int UnhandledExceptionCount() { return reported; }
+int UnhandledExceptionCount() {
+  const DesktopApplication* app = DesktopApplication::Instance();
+  return app ? app->UnhandledExceptions : 0;
+}
 
 void ReportUnhandledException(std::exception_ptr error) {
-  ++reported;
+  DesktopApplication* app = DesktopApplication::Instance();
+  if (app) ++app->UnhandledExceptions;
   QString what = QStringLiteral("unbekannter Fehler");
   try {
     std::rethrow_exception(error);
@@ -27,12 +30,14 @@ void ReportUnhandledException(std::exception_ptr error) {
     what = QString::fromUtf8(e.what());
   } catch (...) {
   }
-  std::fprintf(stderr, "Zorbanil: unbehandelter Fehler: %s\n", what.toUtf8().constData());
+  const QString name = QCoreApplication::applicationName();
+  std::fprintf(stderr, "%s: unbehandelter Fehler: %s\n", qUtf8Printable(name),
+               qUtf8Printable(what));
   std::fflush(stderr);
-  if (!dialogsEnabled || !qApp) return;
+  if (!app || !app->ErrorDialogsEnabled) return;
   // Never open a modal box from inside a paint or mouse event: show it once that event is over.
-  QTimer::singleShot(0, qApp, [what] {
-    QMessageBox::critical(ParentForDialog(), QStringLiteral("Zorbanil"),
+  QTimer::singleShot(0, app, [what] {
+    QMessageBox::critical(ParentForDialog(), QGuiApplication::applicationDisplayName(),
                           QStringLiteral("Ein unerwarteter Fehler ist aufgetreten:\n") + what);
   });
 }

@@ -5,6 +5,12 @@
 
 namespace platform {
 
+// Raised for a key or index that is not there.
+class OutOfBoundsException : public std::out_of_range {
+ public:
+  using std::out_of_range::out_of_range;
+};
+
 // Raised for an operation an object does not support.
 class UnsupportedOperationException : public std::runtime_error {
  public:

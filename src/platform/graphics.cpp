@@ -1,11 +1,8 @@
 #include "platform/graphics.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -25,8 +22,16 @@ QStringList Lines(const QString& text) {
 
 }  // namespace
 
-PainterGraphics::PainterGraphics(QPainter& painter, double width, double height)
-    : painter_(painter), width_(width), height_(height), standardFont_(painter.font()) {}
+PainterGraphics::PainterGraphics(QPainter& painter, double width, double height,
+                                 TextLayoutCache* layouts)
+    : painter_(painter),
+      width_(width),
+      height_(height),
+      standardFont_(painter.font()),
+      ownLayouts_(layouts ? nullptr : std::make_unique<TextLayoutCache>()),
+      layouts_(layouts ? *layouts : *ownLayouts_) {}
+
+PainterGraphics::~PainterGraphics() = default;
 
 void PainterGraphics::ApplyHints() {
   painter_.setRenderHint(QPainter::Antialiasing, AntiAliased);
@@ -74,8 +79,13 @@ void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
   // cut to what can show. (A dashed one keeps its length so its pattern stays in phase.)
   if (LineDash.empty() && painter_.transform().isInvertible() && !ClipToDevice(a, b)) return;
   // A solid horizontal or vertical line with square or flat ends is exactly a rectangle, which
-  // Qt fills far faster than it strokes a line.
-  if (LineDash.empty() && LineCap != 1 && (a.x() == b.x() || a.y() == b.y())) {
+  // Qt fills far faster than it strokes a line. Not a line of a pixel or less on the device:
+  // Qt draws those with its thin-line rasteriser, which shades partly covered pixels differently.
+  if (LineDash.empty() && LineCap != 1 && (a.x() == b.x() || a.y() == b.y()) &&
+      painter_.transform().type() <= QTransform::TxScale &&
+      PenSize *
+              std::min(std::abs(painter_.transform().m11()), std::abs(painter_.transform().m22())) >
+          1) {
     const double half = PenSize / 2;
     const double cap = LineCap == 2 ? half : 0;
     const QRectF r = a.y() == b.y() ? QRectF(QPointF(std::min(a.x(), b.x()) - cap, a.y() - half),
@@ -155,39 +165,6 @@ void PainterGraphics::DrawOval(double x, double y, double w, double h) {
   painter_.drawEllipse(QRectF(x, y, w, h));
 }
 
-namespace {
-
-// A line of text laid out once: its glyphs, placed, with the line's ascent and width. The canvas
-// draws the same few texts on every paint (the watermark fifty times), and laying text out costs
-// far more than drawing laid-out glyphs.
-struct LaidOutLine {
-  QList<QGlyphRun> glyphs;
-  double ascent = 0;
-  double width = 0;
-};
-
-const LaidOutLine& LayOut(const QFont& font, const QString& line) {
-  static QHash<QString, LaidOutLine> cache;
-  const QString key = font.key() + QChar(0x1f) + line;
-  auto it = cache.constFind(key);
-  if (it != cache.constEnd()) return *it;
-  if (cache.size() > 1024) cache.clear();  // the texts a canvas shows are few; keep it bounded
-  QTextLayout layout(line, font);
-  layout.setCacheEnabled(true);
-  layout.beginLayout();
-  QTextLine textLine = layout.createLine();
-  layout.endLayout();
-  LaidOutLine laidOut;
-  if (textLine.isValid()) {
-    laidOut.glyphs = layout.glyphRuns();
-    laidOut.ascent = textLine.ascent();
-    laidOut.width = textLine.horizontalAdvance();
-  }
-  return *cache.insert(key, std::move(laidOut));
-}
-
-}  // namespace
-
 void PainterGraphics::DrawText(const QString& text, double x, double y, double, bool) {
   ApplyHints();
   const QFont font = CurrentFont();
@@ -196,7 +173,7 @@ void PainterGraphics::DrawText(const QString& text, double x, double y, double, 
   double baseline = y;
   for (const QString& line : Lines(text)) {
     if (!line.isEmpty()) {
-      const LaidOutLine& laidOut = LayOut(font, line);
+      const TextLayoutCache::Line& laidOut = layouts_.LayOut(font, line);
       for (const QGlyphRun& run : laidOut.glyphs)
         painter_.drawGlyphRun(QPointF(x, baseline - laidOut.ascent), run);
     }
@@ -207,7 +184,8 @@ void PainterGraphics::DrawText(const QString& text, double x, double y, double, 
 double PainterGraphics::TextWidth(const QString& text) {
   const QFont font = CurrentFont();
   double widest = 0;
-  for (const QString& line : Lines(text)) widest = std::max(widest, LayOut(font, line).width);
+  for (const QString& line : Lines(text))
+    widest = std::max(widest, layouts_.LayOut(font, line).width);
   return widest;
 }
 

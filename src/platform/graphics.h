@@ -3,9 +3,11 @@
 #include <QFont>
 #include <QPointF>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/text_layout_cache.h"
 
 class QPainter;
 
@@ -86,9 +88,13 @@ class Graphics {
 };
 
 // Paints through a QPainter. The painter's font when the context is made is the standard font.
+// Text is laid out through the given cache, which outlives the context; without one the context
+// keeps its own.
 class PainterGraphics final : public Graphics {
  public:
-  PainterGraphics(QPainter& painter, double width, double height);
+  PainterGraphics(QPainter& painter, double width, double height,
+                  TextLayoutCache* layouts = nullptr);
+  ~PainterGraphics() override;
 
   double Width() const override { return width_; }
   double Height() const override { return height_; }
@@ -124,6 +130,8 @@ class PainterGraphics final : public Graphics {
   double width_;
   double height_;
   QFont standardFont_;
+  std::unique_ptr<TextLayoutCache> ownLayouts_;
+  TextLayoutCache& layouts_;
 };
 
 }  // namespace platform

@@ -25,31 +25,9 @@ EditCommand CommandFor(const QString& name) {
   return EditCommand::None;
 }
 
-// The text control the editing items act on: the focused one, remembered while a menu is open.
-QPointer<QWidget>& LastTextWidget() {
-  static QPointer<QWidget> widget;
-  return widget;
-}
-
 bool IsTextWidget(QWidget* w) {
   return qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
          qobject_cast<QLineEdit*>(w);
-}
-
-QWidget* TextTarget() {
-  QWidget* focus = QApplication::focusWidget();
-  if (IsTextWidget(focus)) LastTextWidget() = focus;
-  return LastTextWidget();
-}
-
-void TrackFocus() {
-  static bool connected = false;
-  if (connected || !qApp) return;
-  connected = true;
-  QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
-    if (now && !qobject_cast<QMenu*>(now) && !qobject_cast<QMenuBar*>(now))
-      LastTextWidget() = IsTextWidget(now) ? now : nullptr;
-  });
 }
 
 struct TextState {
@@ -144,7 +122,6 @@ void RunEditCommand(EditCommand command, QWidget* w) {
 
 MenuItem::MenuItem(Kind kind, QObject* parent)
     : QObject(parent), kind_(kind), action_(new QAction(this)) {
-  TrackFocus();
   if (kind_ == Kind::Quit) action_->setMenuRole(QAction::QuitRole);
   connect(action_, &QAction::triggered, this, [this] { Trigger(); });
 }
@@ -185,6 +162,15 @@ void MenuItem::AddMenu(MenuItem* child) {
   menu_->addAction(&child->Action());
 }
 
+// The text control the editing items act on: the one the menu bar saw focused last, or without
+// a menu bar the focused one.
+QWidget* MenuItem::TextTarget() const {
+  for (QObject* o = parent(); o; o = o->parent())
+    if (auto* bar = dynamic_cast<MenuBar*>(o)) return bar->TextTarget();
+  QWidget* focus = QApplication::focusWidget();
+  return IsTextWidget(focus) ? focus : nullptr;
+}
+
 void MenuItem::UpdateEditEnabling() {
   QWidget* target = TextTarget();
   for (MenuItem* child : children_) {
@@ -203,7 +189,19 @@ void MenuItem::Trigger() {
   if (command != EditCommand::None) RunEditCommand(command, TextTarget());
 }
 
-MenuBar::MenuBar(QWidget* parent) : QMenuBar(parent) { TrackFocus(); }
+// Opening a menu takes the focus from the text control; the bar remembers which one it was.
+MenuBar::MenuBar(QWidget* parent) : QMenuBar(parent) {
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && !qobject_cast<QMenu*>(now) && !qobject_cast<QMenuBar*>(now))
+      lastText_ = IsTextWidget(now) ? now : nullptr;
+  });
+}
+
+QWidget* MenuBar::TextTarget() {
+  QWidget* focus = QApplication::focusWidget();
+  if (IsTextWidget(focus)) lastText_ = focus;
+  return lastText_;
+}
 
 void MenuBar::AddMenu(MenuItem* menu) {
   menu->setParent(this);

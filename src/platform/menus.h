@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMenuBar>
+#include <QPointer>
 #include <QString>
 
 class QAction;
@@ -41,6 +42,7 @@ class MenuItem : public QObject {
   QMenu* Menu() const { return menu_; }
 
  private:
+  QWidget* TextTarget() const;
   void UpdateEditEnabling();
   void Trigger();
 
@@ -63,8 +65,12 @@ class MenuBar : public QMenuBar {
   MenuItem* MenuAt(int index) const { return menus_.at(static_cast<std::size_t>(index)); }
   MenuItem* Child(const QString& name) const;
 
+  // The text control that the editing items act on.
+  QWidget* TextTarget();
+
  private:
   std::vector<MenuItem*> menus_;
+  QPointer<QWidget> lastText_;
 };
 
 }  // namespace platform

@@ -1,44 +1,61 @@
 #pragma once
 
 #include <QImage>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
-class QMediaPlayer;
+#include "platform/sound.h"
 
 namespace platform {
 
-// The folder the program's icons and sounds are looked up in: resources/ beside the executable,
-// else the installed share/zorbanil/resources.
-QString ResourceFolder();
-void SetResourceFolder(const QString& folder);
-
 using Picture = QImage;
 
-// Opens the first of the names that loads from the resource folder; nothing when none does.
-std::shared_ptr<Picture> LoadPicture(const QStringList& names);
-
-// A sound file. Playing never blocks and never fails the caller; the media back end is loaded on
-// the first play, not before.
-class Sound {
+// The resource manager of the application object: where the program's icons and sounds are
+// looked up, what could not be read (named once on standard error), and how many sounds played.
+class ResourceManager {
  public:
-  explicit Sound(QString path) : path_(std::move(path)) {}
+  // The first of these folders that exists is the resource folder.
+  void SetCandidateFolders(QStringList folders) { candidates_ = std::move(folders); }
+  // A folder to use instead of the candidates; empty goes back to them.
+  void SetFolder(const QString& folder) { folder_ = folder; }
+  QString Folder() const;
 
-  const QString& Path() const { return path_; }
-  std::shared_ptr<Sound> Clone() const { return std::make_shared<Sound>(path_); }
-  void Play();
+  // Opens the first of the names that loads; nothing when none does.
+  std::shared_ptr<Picture> LoadPicture(const QStringList& names);
+  // The sound of that name; nothing for a missing or unreadable file.
+  std::shared_ptr<Sound> LookUpSound(const QString& name);
 
-  // Plays started since the program began, whether or not they could be heard.
-  static int PlaysStarted();
-  // Off: plays are counted but nothing reaches the audio device (the tests use this).
-  static void SetOutputEnabled(bool enabled);
+  int PlaysStarted() const { return playsStarted_; }
+  void SetSoundOutputEnabled(bool enabled) { outputEnabled_ = enabled; }
+  // Counts a play; whether it should reach the audio device.
+  bool CountPlay() {
+    ++playsStarted_;
+    return outputEnabled_;
+  }
 
  private:
-  QString path_;
+  bool IsReadableFile(const QString& path);
+  void ReportMissing(const QString& path);
+
+  QStringList candidates_;
+  QString folder_;
+  QSet<QString> reported_;
+  int playsStarted_ = 0;
+  bool outputEnabled_ = true;
 };
 
-// The resource manager's sound lookup: nothing for a missing or unreadable file.
+// The running application's resource manager.
+ResourceManager& Resources();
+
+// Only regular files are read as resources: a named pipe or a device would block the reader.
+bool IsRegularFile(const QString& path);
+
+// Shorthands for the running application's resource manager.
+QString ResourceFolder();
+void SetResourceFolder(const QString& folder);
+std::shared_ptr<Picture> LoadPicture(const QStringList& names);
 std::shared_ptr<Sound> LookUpSound(const QString& name);
 
 }  // namespace platform

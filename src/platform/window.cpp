@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/controls.h"
+#include "platform/control.h"
 #include "platform/menus.h"
 #include "platform/toolbar.h"
 

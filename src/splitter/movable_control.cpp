@@ -1,6 +1,6 @@
 #include "splitter/movable_control.h"
 
-#include "platform/controls.h"
+#include "platform/control.h"
 
 namespace {
 

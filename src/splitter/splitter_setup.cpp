@@ -1,5 +1,7 @@
 #include "mainwindow/window1.h"
-#include "platform/controls.h"
+#include "platform/canvas.h"
+#include "platform/list_box.h"
+#include "platform/text_area.h"
 #include "splitter/vurn_splitter.h"
 
 void Window1::Vurn_Splitter1_Opening(Vurn_Splitter& sender) {

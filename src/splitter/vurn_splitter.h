@@ -4,7 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/controls.h"
+#include "platform/container_control.h"
+#include "platform/control.h"
 #include "splitter/movable_control.h"
 
 // A bar that divides a window into panes. Dragging it resizes the controls registered before it

@@ -107,11 +107,11 @@ TEST(Startup, NamedPipesInPlaceOfTheResourcesCountAsMissing) {
                          "zeichne.mp3"};
   for (const char* name : names)
     ASSERT_EQ(mkfifo(dir.filePath(QLatin1String(name)).toLocal8Bit().constData(), 0600), 0);
-  platform::SetResourceFolder(dir.path());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   bool opened = false, iconsMissing = false, soundsMissing = false;
   StartupHooks hooks;
   hooks.AfterNewAppInstance = [&] {
+    platform::SetResourceFolder(dir.path());
     // Two turns on: the late start-up step, queued after this hook, opens the window first.
     QTimer::singleShot(0, [&] {
       QTimer::singleShot(0, [&] {
@@ -128,15 +128,14 @@ TEST(Startup, NamedPipesInPlaceOfTheResourcesCountAsMissing) {
   testing::internal::CaptureStderr();
   const int code = RunProgram(1, arguments, hooks);
   testing::internal::GetCapturedStderr();
-  platform::SetResourceFolder(QString());
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(opened);
   EXPECT_TRUE(iconsMissing);
   EXPECT_TRUE(soundsMissing);
 }
 
-// Kept in this binary: the icon accessors keep what they loaded for the life of the process, and
-// here no window has loaded them yet.
+// Kept in this binary: the application object keeps the icons it loaded for its life, and this
+// one is made for the test alone.
 TEST(Toolbar, WithAllIconsMissingStillHasItsFourButtons) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int argc = 1;
@@ -155,8 +154,6 @@ TEST(Toolbar, WithAllIconsMissingStillHasItsFourButtons) {
     }
     EXPECT_EQ(bar.actions().size(), 4);
   }
-  platform::SetResourceFolder(QString());
-  delete zorbanil::MainMenuBar();
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace platform {
+
+// A sound file. Playing never blocks and never fails the caller; the media back end is loaded on
+// the first play, not before.
+class Sound {
+ public:
+  explicit Sound(QString path) : path_(std::move(path)) {}
+
+  const QString& Path() const { return path_; }
+  std::shared_ptr<Sound> Clone() const { return std::make_shared<Sound>(path_); }
+  void Play();
+
+  // Plays started since the application object was made, whether or not they could be heard;
+  // and whether they reach the audio device (the tests turn that off).
+  static int PlaysStarted();
+  static void SetOutputEnabled(bool enabled);
+
+ private:
+  QString path_;
+};
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#include "platform/text_area.h"
+
+#include <QApplication>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace platform {
+
+TextArea::TextArea(QWidget* parent)
+    : QPlainTextEdit(parent), Control(static_cast<QWidget&>(*this)) {
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TextArea::SetText(const QString& text) {
+  if (document()->revision() != shownRevision_) shown_ = toPlainText();  // changed elsewhere
+  qsizetype common = 0;
+  const qsizetype limit = std::min(shown_.size(), text.size());
+  while (common < limit && shown_[common] == text[common]) ++common;
+  // Replace from the start of the line where the texts part, so no line is joined or split
+  // inside the document's own blocks.
+  while (common > 0 && text[common - 1] != QLatin1Char('\n')) --common;
+  if (common == 0) {
+    setPlainText(text);
+  } else {
+    QTextCursor cursor(document());
+    cursor.setPosition(static_cast<int>(common));
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.insertText(text.mid(common));
+  }
+  shown_ = text;
+  shownRevision_ = document()->revision();
+}
+
+void TextArea::SetBackgroundColor(Color color) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, color.ToQColor());
+  setPalette(p);
+  ApplySelectionColors();
+}
+
+void TextArea::SetTextColor(Color color) {
+  QPalette p = palette();
+  p.setColor(QPalette::Text, color.ToQColor());
+  setPalette(p);
+  ApplySelectionColors();
+}
+
+void TextArea::SetHideSelection(bool hide) {
+  hideSelection_ = hide;
+  ApplySelectionColors();
+}
+
+// Without the focus the text control paints its selection in the palette's inactive colours;
+// making those the plain text colours hides the selection until the focus comes back.
+void TextArea::ApplySelectionColors() {
+  QPalette p = palette();
+  const QPalette standard = QApplication::palette(this);
+  for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+    const QPalette::ColorRole plain = role == QPalette::Highlight ? QPalette::Base : QPalette::Text;
+    p.setBrush(QPalette::Inactive, role,
+               hideSelection_ ? p.brush(QPalette::Inactive, plain)
+                              : standard.brush(QPalette::Inactive, role));
+  }
+  setPalette(p);
+}
+
+}  // namespace platform
