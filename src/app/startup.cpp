@@ -107,6 +107,8 @@ std::unique_ptr<App> _NewAppInstance(int& argc, char** argv) {
       {programDir + QStringLiteral("/resources"),
        QDir::cleanPath(programDir + QStringLiteral("/../share/zorbanil/resources")),
        QStringLiteral(ZORBANIL_INSTALL_DATADIR "/resources")});
+  // The sound player, beside the program; loaded with the first sound.
+  app->Sounds().SetModule(programDir + QStringLiteral("/zorbanil_sound"));
   app->SetMenuBar(zorbanil::MainMenuBar());
   return app;
 }

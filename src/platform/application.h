@@ -6,11 +6,12 @@
 
 #include "platform/menus.h"
 #include "platform/resources.h"
+#include "platform/sound_output.h"
 
 namespace platform {
 
-// The desktop application object: version data, the shared menu bar, the resources, and what
-// the event boundary has caught.
+// The desktop application object: version data, the shared menu bar, the resources and the sound
+// output, and what the event boundary has caught.
 class DesktopApplication : public QApplication {
  public:
   DesktopApplication(int& argc, char** argv);
@@ -31,6 +32,7 @@ class DesktopApplication : public QApplication {
   void PublishVersion();
 
   ResourceManager& Resources() { return resources_; }
+  SoundOutput& Sounds() { return sounds_; }
 
   // Exceptions stopped at the event boundary; whether each is also shown in a message box.
   int UnhandledExceptions = 0;
@@ -42,6 +44,7 @@ class DesktopApplication : public QApplication {
  private:
   QPointer<MenuBar> menuBar_;
   ResourceManager resources_;
+  SoundOutput sounds_;
 };
 
 }  // namespace platform

@@ -13,7 +13,7 @@ namespace platform {
 using Picture = QImage;
 
 // The resource manager of the application object: where the program's icons and sounds are
-// looked up, what could not be read (named once on standard error), and how many sounds played.
+// looked up, and what could not be read (named once on standard error).
 class ResourceManager {
  public:
   // The first of these folders that exists is the resource folder.
@@ -27,14 +27,6 @@ class ResourceManager {
   // The sound of that name; nothing for a missing or unreadable file.
   std::shared_ptr<Sound> LookUpSound(const QString& name);
 
-  int PlaysStarted() const { return playsStarted_; }
-  void SetSoundOutputEnabled(bool enabled) { outputEnabled_ = enabled; }
-  // Counts a play; whether it should reach the audio device.
-  bool CountPlay() {
-    ++playsStarted_;
-    return outputEnabled_;
-  }
-
  private:
   bool IsReadableFile(const QString& path);
   void ReportMissing(const QString& path);
@@ -42,8 +34,6 @@ class ResourceManager {
   QStringList candidates_;
   QString folder_;
   QSet<QString> reported_;
-  int playsStarted_ = 0;
-  bool outputEnabled_ = true;
 };
 
 // The running application's resource manager.

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// A sound file. Playing never blocks and never fails the caller; the media back end is loaded on
-// the first play, not before.
+// A sound file. Playing never blocks and never fails the caller; it goes to the application's
+// sound output, which loads the media back end with the first play, not before.
 class Sound {
  public:
   explicit Sound(QString path) : path_(std::move(path)) {}
@@ -15,8 +15,8 @@ class Sound {
   std::shared_ptr<Sound> Clone() const { return std::make_shared<Sound>(path_); }
   void Play();
 
-  // Plays started since the application object was made, whether or not they could be heard;
-  // and whether they reach the audio device (the tests turn that off).
+  // Shorthands for the application's sound output: plays started, whether or not they could be
+  // heard; and whether they reach the audio device (the tests turn that off).
   static int PlaysStarted();
   static void SetOutputEnabled(bool enabled);
 
