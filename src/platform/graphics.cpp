@@ -13,6 +13,13 @@ namespace {
 
 double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
+bool HasLineBreak(const QString& text) {
+  for (QChar c : text)
+    if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) return true;
+  return false;
+}
+
+// The lines of a text, whatever its line breaks.
 QStringList Lines(const QString& text) {
   QString normalised = text;
   normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -33,14 +40,26 @@ PainterGraphics::PainterGraphics(QPainter& painter, double width, double height,
 
 PainterGraphics::~PainterGraphics() = default;
 
+// The painter keeps what was last set on it; only what changed is set again, since a paint pass
+// makes thousands of calls with the same few settings.
 void PainterGraphics::ApplyHints() {
+  const bool smooth = AntiAliased && AntiAliasMode >= 2;
+  if (applied_.hintsKnown && applied_.antialiased == AntiAliased && applied_.smooth == smooth)
+    return;
   painter_.setRenderHint(QPainter::Antialiasing, AntiAliased);
-  painter_.setRenderHint(QPainter::SmoothPixmapTransform, AntiAliased && AntiAliasMode >= 2);
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+  applied_.hintsKnown = true;
+  applied_.antialiased = AntiAliased;
+  applied_.smooth = smooth;
 }
 
 void PainterGraphics::UsePen() {
   ApplyHints();
-  QPen pen(DrawingColor.ToQColor());
+  const QRgb color = DrawingColor.ToQColor().rgba();
+  if (applied_.mode == Applied::Mode::Pen && applied_.color == color &&
+      applied_.penSize == PenSize && applied_.lineCap == LineCap && applied_.lineDash == LineDash)
+    return;
+  QPen pen(QColor::fromRgba(color));
   pen.setWidthF(PenSize);
   pen.setCapStyle(LineCap == 2 ? Qt::SquareCap : LineCap == 1 ? Qt::RoundCap : Qt::FlatCap);
   pen.setJoinStyle(Qt::MiterJoin);
@@ -57,19 +76,42 @@ void PainterGraphics::UsePen() {
   }
   painter_.setPen(pen);
   painter_.setBrush(Qt::NoBrush);
+  applied_.mode = Applied::Mode::Pen;
+  applied_.color = color;
+  applied_.penSize = PenSize;
+  applied_.lineCap = LineCap;
+  applied_.lineDash = LineDash;
 }
 
 void PainterGraphics::UseBrush() {
   ApplyHints();
+  const QRgb color = DrawingColor.ToQColor().rgba();
+  if (applied_.mode == Applied::Mode::Brush && applied_.color == color) return;
   painter_.setPen(Qt::NoPen);
-  painter_.setBrush(DrawingColor.ToQColor());
+  painter_.setBrush(QColor::fromRgba(color));
+  applied_.mode = Applied::Mode::Brush;
+  applied_.color = color;
 }
 
-QFont PainterGraphics::CurrentFont() const {
-  QFont font = standardFont_;
-  if (FontSize > 0) font.setPointSizeF(FontSize);
-  font.setBold(Bold);
-  return font;
+void PainterGraphics::UseTextPen() {
+  ApplyHints();
+  const QRgb color = DrawingColor.ToQColor().rgba();
+  if (applied_.mode == Applied::Mode::Text && applied_.color == color) return;
+  painter_.setPen(QColor::fromRgba(color));
+  applied_.mode = Applied::Mode::Text;
+  applied_.color = color;
+}
+
+TextLayoutCache::FontLines& PainterGraphics::CurrentFont() {
+  if (!fontLines_ || fontSize_ != FontSize || fontBold_ != Bold) {
+    QFont font = standardFont_;
+    if (FontSize > 0) font.setPointSizeF(FontSize);
+    font.setBold(Bold);
+    fontLines_ = &layouts_.ForFont(font);
+    fontSize_ = FontSize;
+    fontBold_ = Bold;
+  }
+  return *fontLines_;
 }
 
 void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
@@ -134,8 +176,20 @@ bool PainterGraphics::ClipToDevice(QPointF& a, QPointF& b) const {
 }
 
 void PainterGraphics::FillRectangle(double x, double y, double w, double h) {
+  const QRectF rect(x, y, w, h);
+  // An opaque rectangle on whole device pixels covers each pixel wholly or not at all, so Qt's
+  // plain pixel fill gives the same picture as its anti-aliased one, without the rasteriser (and
+  // the worker threads it hands large fills to).
+  const QTransform& t = painter_.transform();
+  if (DrawingColor.Alpha == 0 && t.type() <= QTransform::TxTranslate) {
+    const QRectF device = rect.translated(t.dx(), t.dy());
+    if (device == QRectF(device.toRect())) {
+      painter_.fillRect(rect, DrawingColor.ToQColor());
+      return;
+    }
+  }
   UseBrush();
-  painter_.drawRect(QRectF(x, y, w, h));
+  painter_.drawRect(rect);
 }
 
 void PainterGraphics::DrawRectangle(double x, double y, double w, double h) {
@@ -166,30 +220,37 @@ void PainterGraphics::DrawOval(double x, double y, double w, double h) {
 }
 
 void PainterGraphics::DrawText(const QString& text, double x, double y, double, bool) {
-  ApplyHints();
-  const QFont font = CurrentFont();
-  painter_.setPen(DrawingColor.ToQColor());
-  const double lineHeight = QFontMetricsF(font).height();
+  TextLayoutCache::FontLines& font = CurrentFont();
+  UseTextPen();
+  const auto draw = [&](const QString& line, double baseline) {
+    if (line.isEmpty()) return;
+    const TextLayoutCache::Line& laidOut = font.LayOut(line);
+    for (const QGlyphRun& run : laidOut.glyphs)
+      painter_.drawGlyphRun(QPointF(x, baseline - laidOut.ascent), run);
+  };
+  if (!HasLineBreak(text)) return draw(text, y);
   double baseline = y;
   for (const QString& line : Lines(text)) {
-    if (!line.isEmpty()) {
-      const TextLayoutCache::Line& laidOut = layouts_.LayOut(font, line);
-      for (const QGlyphRun& run : laidOut.glyphs)
-        painter_.drawGlyphRun(QPointF(x, baseline - laidOut.ascent), run);
-    }
-    baseline += lineHeight;
+    draw(line, baseline);
+    baseline += font.LineHeight();
   }
 }
 
 double PainterGraphics::TextWidth(const QString& text) {
-  const QFont font = CurrentFont();
+  TextLayoutCache::FontLines& font = CurrentFont();
+  // The watermark asks for the width of one text fifty times a pass: the same string, unchanged,
+  // in the same font has the same width.
+  if (&font == lastWidth_.font && text.constData() == lastWidth_.text.constData() &&
+      text.size() == lastWidth_.text.size())
+    return lastWidth_.width;
+  lastWidth_ = {&font, text, 0};
+  if (!HasLineBreak(text)) return lastWidth_.width = font.LayOut(text).width;
   double widest = 0;
-  for (const QString& line : Lines(text))
-    widest = std::max(widest, layouts_.LayOut(font, line).width);
-  return widest;
+  for (const QString& line : Lines(text)) widest = std::max(widest, font.LayOut(line).width);
+  return lastWidth_.width = widest;
 }
 
-double PainterGraphics::TextHeight() { return QFontMetricsF(CurrentFont()).height(); }
+double PainterGraphics::TextHeight() { return CurrentFont().LineHeight(); }
 
 void PainterGraphics::Translate(double dx, double dy) { painter_.translate(dx, dy); }
 
@@ -197,7 +258,10 @@ void PainterGraphics::Rotate(double angle) { painter_.rotate(Degrees(angle)); }
 
 void PainterGraphics::SaveState() { painter_.save(); }
 
-void PainterGraphics::RestoreState() { painter_.restore(); }
+void PainterGraphics::RestoreState() {
+  painter_.restore();
+  applied_ = {};  // the painter is back to its saved pen, brush and hints
+}
 
 void PainterGraphics::FillPath(const GraphicsPath& path, bool windingFill) {
   const auto& points = path.Points();

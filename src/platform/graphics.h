@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPointF>
 #include <QString>
@@ -120,11 +121,25 @@ class PainterGraphics final : public Graphics {
   void DrawObject(const ArcShape& shape, double dx, double dy) override;
 
  private:
+  // What was last set on the painter by this context.
+  struct Applied {
+    enum class Mode { Unknown, Pen, Brush, Text };
+    bool hintsKnown = false;
+    bool antialiased = false;
+    bool smooth = false;
+    Mode mode = Mode::Unknown;
+    QRgb color = 0;
+    double penSize = 0;
+    int lineCap = 0;
+    std::vector<double> lineDash;
+  };
+
   void ApplyHints();
   bool ClipToDevice(QPointF& a, QPointF& b) const;
   void UsePen();
   void UseBrush();
-  QFont CurrentFont() const;
+  void UseTextPen();
+  TextLayoutCache::FontLines& CurrentFont();
 
   QPainter& painter_;
   double width_;
@@ -132,6 +147,15 @@ class PainterGraphics final : public Graphics {
   QFont standardFont_;
   std::unique_ptr<TextLayoutCache> ownLayouts_;
   TextLayoutCache& layouts_;
+  Applied applied_;
+  TextLayoutCache::FontLines* fontLines_ = nullptr;  // of fontSize_ and fontBold_
+  double fontSize_ = 0;
+  bool fontBold_ = false;
+  struct {
+    const TextLayoutCache::FontLines* font = nullptr;
+    QString text;  // held, so its characters stay where they are while it is remembered
+    double width = 0;
+  } lastWidth_;
 };
 
 }  // namespace platform

@@ -1,16 +1,18 @@
 #include "platform/text_layout_cache.h"
 
-#include <QFont>
+#include <QFontMetricsF>
 #include <QTextLayout>
 
 namespace platform {
 
-const TextLayoutCache::Line& TextLayoutCache::LayOut(const QFont& font, const QString& line) {
-  const QString key = font.key() + QChar(0x1f) + line;
-  auto it = lines_.constFind(key);
+TextLayoutCache::FontLines::FontLines(const QFont& font)
+    : font_(font), lineHeight_(QFontMetricsF(font).height()) {}
+
+const TextLayoutCache::Line& TextLayoutCache::FontLines::LayOut(const QString& line) {
+  auto it = lines_.constFind(line);
   if (it != lines_.constEnd()) return *it;
   if (lines_.size() > 1024) lines_.clear();  // the texts a control shows are few; keep it bounded
-  QTextLayout layout(line, font);
+  QTextLayout layout(line, font_);
   layout.setCacheEnabled(true);
   layout.beginLayout();
   QTextLine textLine = layout.createLine();
@@ -21,7 +23,13 @@ const TextLayoutCache::Line& TextLayoutCache::LayOut(const QFont& font, const QS
     laidOut.ascent = textLine.ascent();
     laidOut.width = textLine.horizontalAdvance();
   }
-  return *lines_.insert(key, std::move(laidOut));
+  return *lines_.insert(line, std::move(laidOut));
+}
+
+TextLayoutCache::FontLines& TextLayoutCache::ForFont(const QFont& font) {
+  std::unique_ptr<FontLines>& table = fonts_[font.key()];
+  if (!table) table = std::make_unique<FontLines>(font);
+  return *table;
 }
 
 }  // namespace platform

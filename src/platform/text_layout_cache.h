@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QFont>
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
 #include <QString>
-
-class QFont;
+#include <map>
+#include <memory>
 
 namespace platform {
 
@@ -20,10 +21,26 @@ class TextLayoutCache {
     double width = 0;
   };
 
-  const Line& LayOut(const QFont& font, const QString& line);
+  // The lines of one font, with the font's line height.
+  class FontLines {
+   public:
+    explicit FontLines(const QFont& font);
+    const Line& LayOut(const QString& line);
+    const QFont& Font() const { return font_; }
+    double LineHeight() const { return lineHeight_; }
+
+   private:
+    QFont font_;
+    double lineHeight_;
+    QHash<QString, Line> lines_;
+  };
+
+  // The table of a font; it stays where it is for the cache's life, so a context may keep it
+  // while its font does not change. A program uses a handful of fonts.
+  FontLines& ForFont(const QFont& font);
 
  private:
-  QHash<QString, Line> lines_;
+  std::map<QString, std::unique_ptr<FontLines>> fonts_;  // by QFont::key()
 };
 
 }  // namespace platform
