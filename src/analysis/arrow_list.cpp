@@ -22,11 +22,21 @@ ArrowDirection DirectionOf(const ArrowRecord& arrow, double pi, double gridSize)
   return {angle, length};
 }
 
-QStringList ArrowRowCells(std::int64_t id, const ArrowRecord& arrow, double pi, double gridSize) {
+void WriteArrowRowCells(std::int64_t id, const ArrowRecord& arrow, double pi, double gridSize,
+                        std::array<QString, 3>& cells) {
   const ArrowDirection d = DirectionOf(arrow, pi, gridSize);
-  const QString pattern = QStringLiteral("###0.00");
-  return {platform::Str(id), platform::Format(d.angle, pattern) + QStringLiteral("°"),
-          platform::Format(d.length, pattern)};
+  static const QString pattern = QStringLiteral("###0.00");
+  for (QString& cell : cells) cell.resize(0);  // keeps the room for the next row
+  platform::AppendStr(cells[0], id);
+  platform::AppendFormat(cells[1], d.angle, pattern);
+  cells[1] += u"°";
+  platform::AppendFormat(cells[2], d.length, pattern);
+}
+
+QStringList ArrowRowCells(std::int64_t id, const ArrowRecord& arrow, double pi, double gridSize) {
+  std::array<QString, 3> cells;
+  WriteArrowRowCells(id, arrow, pi, gridSize, cells);
+  return {cells[0], cells[1], cells[2]};
 }
 
 platform::Color Darker(platform::Color c, double factor) {
@@ -51,7 +61,11 @@ void Window1::UpdateListboxWithArrows() {
   list.RemoveAllRows();
   if (!arrows || arrows->Count() == 0) return;
   // Ascending ids, so a row's index is its arrow's id.
-  for (const auto& [id, record] : *arrows) list.AddRow(ArrowRowCells(id, record, PI, GRID_SIZE));
+  std::array<QString, 3> cells;
+  for (const auto& [id, record] : *arrows) {
+    WriteArrowRowCells(id, record, PI, GRID_SIZE, cells);
+    list.AddRow({cells[0], cells[1], cells[2]});
+  }
 }
 
 bool Window1::ListBox1_PaintCellBackground(platform::ListBox& sender, platform::Graphics& g,

@@ -7,13 +7,15 @@
 #include "platform/text_area.h"
 
 ComputationResult ComputationText(const ArrowCollection* arrows, double pi) {
-  using platform::Str;
+  using platform::AppendStr;
   const QString& eol = platform::EndOfLine;
-  const QString tab = QStringLiteral("\t");
 
+  // Appended in place into one string: with thousands of arrows, temporary strings would cost
+  // more than the rest.
   QString text;
   text.reserve(480 + (arrows ? static_cast<qsizetype>(arrows->Count()) * 48 : 0));
-  text += QStringLiteral("Kräfte aufteilen und summieren:") + eol;
+  text += u"Kräfte aufteilen und summieren:";
+  text += eol;
 
   double sumFx = 0;
   double sumFy = 0;
@@ -21,40 +23,67 @@ ComputationResult ComputationText(const ArrowCollection* arrows, double pi) {
     for (const auto& [id, record] : *arrows) {
       const double fx = static_cast<double>(record.cellsX);
       const double fy = static_cast<double>(record.cellsY);
-      // Appended in place: with thousands of arrows, temporary strings cost more than the rest.
       text += u"    • F";
-      text += Str(id);
+      AppendStr(text, id);
       text += u":\tFx = \t";
-      text += Str(fx);
+      AppendStr(text, fx);
       text += u"\tFy = \t";
-      text += Str(fy);
+      AppendStr(text, fy);
       text += eol;
       sumFx = sumFx + fx;
       sumFy = sumFy + fy;
     }
   }
 
-  text += tab + QStringLiteral("______________________________________") + eol;
-  text += tab + QStringLiteral("ΣFx = ") + tab + Str(sumFx) + tab + QStringLiteral("ΣFy = ") + tab +
-          Str(sumFy) + eol + eol;
+  text += u"\t______________________________________";
+  text += eol;
+  text += u"\tΣFx = \t";
+  AppendStr(text, sumFx);
+  text += u"\tΣFy = \t";
+  AppendStr(text, sumFy);
+  text += eol;
+  text += eol;
 
-  text += QStringLiteral("Betrag der resultierenden Kraft R (In Blöcken):") + eol;
+  text += u"Betrag der resultierenden Kraft R (In Blöcken):";
+  text += eol;
   const double r = std::sqrt(std::pow(sumFx, 2.0) + std::pow(sumFy, 2.0));
-  text += QStringLiteral("    • R = √(ΣFx² + ΣFy²) = √(") + Str(sumFx) + QStringLiteral("² + ") +
-          Str(sumFy) + QStringLiteral("²) = ") + Str(r) + eol + eol;
+  text += u"    • R = √(ΣFx² + ΣFy²) = √(";
+  AppendStr(text, sumFx);
+  text += u"² + ";
+  AppendStr(text, sumFy);
+  text += u"²) = ";
+  AppendStr(text, r);
+  text += eol;
+  text += eol;
 
-  text += QStringLiteral("Winkel mit ArcTan2 (immer von 0° aus):") + eol;
+  text += u"Winkel mit ArcTan2 (immer von 0° aus):";
+  text += eol;
   // 180 / pi first: multiplying by 180 before dividing can differ in the last digit.
   const double degrees = 180.0 / pi;
   const double alpha = std::atan2(sumFy, sumFx) * degrees;
-  text += QStringLiteral("    • atan2(ΣFy, ΣFx) = atan2(") + Str(sumFy) + QStringLiteral(", ") +
-          Str(sumFx) + QStringLiteral(") = ") + Str(alpha) + QStringLiteral("°") + eol + eol;
+  text += u"    • atan2(ΣFy, ΣFx) = atan2(";
+  AppendStr(text, sumFy);
+  text += u", ";
+  AppendStr(text, sumFx);
+  text += u") = ";
+  AppendStr(text, alpha);
+  text += u"°";
+  text += eol;
+  text += eol;
 
-  text += QStringLiteral("Winkel mit ArcTan:") + eol;
+  text += u"Winkel mit ArcTan:";
+  text += eol;
   // A zero ΣFx divides to an infinity or NaN, which the text shows as it comes.
   const double atanAngle = std::atan(sumFy / sumFx) * degrees;
-  text += QStringLiteral("    • atan(ΣFy/ΣFx) = atan(") + Str(sumFy) + QStringLiteral(" / ") +
-          Str(sumFx) + QStringLiteral(") = ") + Str(atanAngle) + QStringLiteral("°") + eol + eol;
+  text += u"    • atan(ΣFy/ΣFx) = atan(";
+  AppendStr(text, sumFy);
+  text += u" / ";
+  AppendStr(text, sumFx);
+  text += u") = ";
+  AppendStr(text, atanAngle);
+  text += u"°";
+  text += eol;
+  text += eol;
 
   return {text, alpha};
 }

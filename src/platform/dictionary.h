@@ -1,7 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/exceptions.h"
@@ -9,19 +10,26 @@
 namespace platform {
 
 // Key-value dictionary. Keys are listed in ascending order, which for the program's ids is the
-// order in which they were added.
+// order in which they were added. The entries lie in one sorted array: the program adds and
+// removes at the end and walks all of them, thousands at a time.
 template <typename K, typename V>
 class Dictionary {
  public:
   std::int64_t Count() const { return static_cast<std::int64_t>(entries_.size()); }
-  bool HasKey(const K& key) const { return entries_.count(key) != 0; }
+  bool HasKey(const K& key) const { return Find(key) != entries_.end(); }
 
   const V& Value(const K& key) const {
-    auto it = entries_.find(key);
+    auto it = Find(key);
     if (it == entries_.end()) throw OutOfBoundsException("Dictionary: key not found");
     return it->second;
   }
-  void SetValue(const K& key, V value) { entries_[key] = std::move(value); }
+  void SetValue(const K& key, V value) {
+    auto it = LowerBound(key);
+    if (it != entries_.end() && it->first == key)
+      it->second = std::move(value);
+    else
+      entries_.insert(it, {key, std::move(value)});
+  }
 
   std::vector<K> Keys() const {
     std::vector<K> keys;
@@ -31,7 +39,9 @@ class Dictionary {
   }
 
   void Remove(const K& key) {
-    if (entries_.erase(key) == 0) throw OutOfBoundsException("Dictionary: key not found");
+    auto it = Find(key);
+    if (it == entries_.end()) throw OutOfBoundsException("Dictionary: key not found");
+    entries_.erase(it);
   }
   void RemoveAll() { entries_.clear(); }
 
@@ -39,7 +49,19 @@ class Dictionary {
   auto end() const { return entries_.end(); }
 
  private:
-  std::map<K, V> entries_;
+  using Entries = std::vector<std::pair<K, V>>;
+
+  typename Entries::iterator LowerBound(const K& key) {
+    return std::lower_bound(entries_.begin(), entries_.end(), key,
+                            [](const auto& entry, const K& k) { return entry.first < k; });
+  }
+  typename Entries::const_iterator Find(const K& key) const {
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
+                               [](const auto& entry, const K& k) { return entry.first < k; });
+    return it != entries_.end() && it->first == key ? it : entries_.end();
+  }
+
+  Entries entries_;
 };
 
 }  // namespace platform

@@ -59,14 +59,14 @@ void ListBox::RemoveAllRows() {
 }
 
 void ListBox::AddRow(const QStringList& cells) { model_->Append(cells); }
+void ListBox::AddRow(std::initializer_list<QStringView> cells) { model_->Append(cells); }
 void ListBox::PublishRows() { model_->Publish(); }
 int ListBox::RowCount() const { return model_->Rows(); }
 
 QString ListBox::CellTextAt(int row, int column) const {
   if (row < 0 || row >= model_->Rows() || column < 0 || column >= model_->Columns())
     throw OutOfBoundsException("ListBox: cell out of range");
-  const QStringList& cells = model_->Row(row);
-  return column < cells.size() ? cells[column] : QString();
+  return column < model_->CellCount(row) ? model_->Cell(row, column) : QString();
 }
 
 QVariant ListBox::RowTagAt(int row) const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QStringList>
+#include <QStringView>
 #include <QTableView>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 
 #include "platform/color.h"
 #include "platform/control.h"
@@ -35,6 +37,8 @@ class ListBox : public QTableView, public Control {
 
   void RemoveAllRows();
   void AddRow(const QStringList& cells);
+  // The same for cells at hand as views, which are copied into the list.
+  void AddRow(std::initializer_list<QStringView> cells);
   int RowCount() const;
   QString CellTextAt(int row, int column) const;  // OutOfBoundsException outside the rows
   QVariant RowTagAt(int row) const;               // the rows carry no tags: an empty value

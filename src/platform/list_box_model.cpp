@@ -15,8 +15,19 @@ int ListBoxModel::columnCount(const QModelIndex& parent) const {
 
 QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid()) return {};
-  const QStringList& row = rows_[static_cast<std::size_t>(index.row())];
-  return index.column() < row.size() ? row[index.column()] : QString();
+  return index.column() < CellCount(index.row()) ? Cell(index.row(), index.column()) : QString();
+}
+
+int ListBoxModel::CellCount(int row) const {
+  const auto r = static_cast<std::size_t>(row);
+  return static_cast<int>(rowEnd_[r] - (r == 0 ? 0 : rowEnd_[r - 1]));
+}
+
+QString ListBoxModel::Cell(int row, int cell) const {
+  const auto r = static_cast<std::size_t>(row);
+  const std::size_t k = (r == 0 ? 0 : rowEnd_[r - 1]) + static_cast<std::size_t>(cell);
+  const qsizetype start = k == 0 ? 0 : cellEnd_[k - 1];
+  return text_.mid(start, cellEnd_[k] - start);
 }
 
 QVariant ListBoxModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -45,13 +56,25 @@ void ListBoxModel::SetHeader(int column, const QString& text) {
 
 void ListBoxModel::Clear() {
   beginResetModel();
-  rows_.clear();
+  text_.resize(0);  // keeps its room for the rows that follow
+  cellEnd_.clear();
+  rowEnd_.clear();
   published_ = 0;
   endResetModel();
 }
 
+void ListBoxModel::Append(std::initializer_list<QStringView> cells) {
+  for (QStringView cell : cells) AppendCell(cell);
+  EndRow();
+}
+
 void ListBoxModel::Append(const QStringList& cells) {
-  rows_.push_back(cells);
+  for (const QString& cell : cells) AppendCell(cell);
+  EndRow();
+}
+
+void ListBoxModel::EndRow() {
+  rowEnd_.push_back(cellEnd_.size());
   if (!publishPending_) {
     publishPending_ = true;
     QTimer::singleShot(0, this, [this] { Publish(); });
@@ -60,8 +83,16 @@ void ListBoxModel::Append(const QStringList& cells) {
 
 void ListBoxModel::Publish() {
   publishPending_ = false;
-  const int total = static_cast<int>(rows_.size());
+  const int total = Rows();
   if (total <= published_) return;
+  // A list refilled from empty is shown anew in one reset, which the view takes faster than
+  // as inserted rows.
+  if (published_ == 0) {
+    beginResetModel();
+    published_ = total;
+    endResetModel();
+    return;
+  }
   beginInsertRows({}, published_, total - 1);
   published_ = total;
   endInsertRows();

@@ -2,6 +2,8 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <QStringView>
+#include <initializer_list>
 #include <vector>
 
 namespace platform {
@@ -23,16 +25,28 @@ class ListBoxModel : public QAbstractTableModel {
   void SetHeader(int column, const QString& text);
 
   void Clear();
+  void Append(std::initializer_list<QStringView> cells);
   void Append(const QStringList& cells);
   // Shows the rows added since the last publication in the view now.
   void Publish();
-  int Rows() const { return static_cast<int>(rows_.size()); }
-  const QStringList& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+  int Rows() const { return static_cast<int>(rowEnd_.size()); }
+  int CellCount(int row) const;
+  QString Cell(int row, int cell) const;
 
  private:
+  void AppendCell(QStringView text) {
+    text_ += text;
+    cellEnd_.push_back(text_.size());
+  }
+  void EndRow();
+
   int columns_ = 1;
   QStringList headers_{QString()};
-  std::vector<QStringList> rows_;
+  // The rows' cells, one after the other in one string, so that thousands of rows cost no more
+  // than a few allocations; the view asks only for the cells it shows.
+  QString text_;
+  std::vector<qsizetype> cellEnd_;   // where each cell ends in text_
+  std::vector<std::size_t> rowEnd_;  // how many cells there are up to the end of each row
   int published_ = 0;
   bool publishPending_ = false;
 };

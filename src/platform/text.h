@@ -18,4 +18,9 @@ inline QString Str(int value) { return Str(static_cast<std::int64_t>(value)); }
 // the pattern's decimals, and no minus sign on a value that shows as zero.
 QString Format(double value, const QString& pattern);
 
+// The same texts appended to a string in place, for texts of thousands of numbers.
+void AppendStr(QString& out, double value);
+void AppendStr(QString& out, std::int64_t value);
+void AppendFormat(QString& out, double value, const QString& pattern);
+
 }  // namespace platform

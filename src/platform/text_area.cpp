@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -15,8 +16,15 @@ TextArea::TextArea(QWidget* parent)
 
 void TextArea::SetText(const QString& text) {
   if (document()->revision() != shownRevision_) shown_ = toPlainText();  // changed elsewhere
+  // How far the texts agree: whole blocks compared at once, then the characters of the first
+  // block that differs.
   qsizetype common = 0;
   const qsizetype limit = std::min(shown_.size(), text.size());
+  constexpr qsizetype kBlock = 256;
+  while (common + kBlock <= limit &&
+         std::memcmp(shown_.constData() + common, text.constData() + common,
+                     kBlock * sizeof(QChar)) == 0)
+    common += kBlock;
   while (common < limit && shown_[common] == text[common]) ++common;
   // Replace from the start of the line where the texts part, so no line is joined or split
   // inside the document's own blocks.
