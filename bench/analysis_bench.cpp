@@ -2,47 +2,22 @@
 // main window.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
 #include "analysis/computation_text.h"
 #include "bench_main.h"
-#include "mainwindow/window1.h"
+#include "event_watch.h"
+#include "window_with_chain.h"
 
 namespace {
 
-// A window holding a chain of n arrows in assorted directions and lengths.
-std::unique_ptr<Window1> WindowWithArrows(std::int64_t n) {
-  auto w = std::make_unique<Window1>();
-  w->Construct();
-  w->Open();
-  QCoreApplication::processEvents();
-  w->arrows = std::make_shared<ArrowCollection>();
-  double x = 0;
-  double y = 0;
-  for (std::int64_t i = 0; i < n; ++i) {
-    std::int64_t cx = (i * 7) % 11 - 5;
-    const std::int64_t cy = (i * 5) % 9 - 4;
-    if (cx == 0 && cy == 0) cx = 1;
-    ArrowRecord r;
-    r.startX = x;
-    r.startY = y;
-    r.endX = x + static_cast<double>(cx) * w->GRID_SIZE;
-    r.endY = y - static_cast<double>(cy) * w->GRID_SIZE;
-    r.cellsX = cx;
-    r.cellsY = cy;
-    w->arrows->SetValue(i, r);
-    x = r.endX;
-    y = r.endY;
-  }
-  w->arrowID = n;
-  return w;
-}
+using Clock = EventEndWatch::Clock;
 
 // What the program does after each change of the arrows.
 void BM_RebuildTextAndList(benchmark::State& state) {
-  auto w = WindowWithArrows(state.range(0));
+  auto w = WindowWithChain(state.range(0));
   for (auto _ : state) {
     w->BerechnungInTextarea1();
     w->UpdateListboxWithArrows();
@@ -50,32 +25,76 @@ void BM_RebuildTextAndList(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The same, plus the event turn that follows it: the list box publishes its new rows to the
-// view, and the window repaints.
+// Text and list as after a change, then the event loop until the window has shown them: the list
+// hands its new rows to the view, and the window repaints until it is done. Returns the time
+// from `start` to the end of the last frame, or a negative value on time-out.
+double RebuildAndShow(Window1& w, const EventEndWatch& frames, Clock::time_point start) {
+  const std::int64_t before = frames.Count();
+  w.BerechnungInTextarea1();
+  w.UpdateListboxWithArrows();
+  const auto end = frames.SettleAfter(before);
+  return end ? std::chrono::duration<double>(*end - start).count() : -1;
+}
+
+// The rebuild with its event turns. The arrows are the same each time, so the text area finds
+// its text unchanged.
 void BM_RebuildAndEventTurn(benchmark::State& state) {
-  auto w = WindowWithArrows(state.range(0));
+  auto w = WindowWithChain(state.range(0));
+  EventEndWatch frames(*w, QEvent::UpdateRequest);
   for (auto _ : state) {
-    w->BerechnungInTextarea1();
-    w->UpdateListboxWithArrows();
-    QCoreApplication::processEvents();
+    const double seconds = RebuildAndShow(*w, frames, Clock::now());
+    if (seconds < 0) {
+      state.SkipWithError("the window did not repaint");
+      break;
+    }
+    state.SetIterationTime(seconds);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// One more arrow at the chain's tip, stored as the release of a drag stores it, then text, list
+// and the event turns. Untimed, the arrow goes again and the window shows the chain as before.
+void BM_AddArrowAndEventTurn(benchmark::State& state) {
+  auto w = WindowWithChain(state.range(0));
+  EventEndWatch frames(*w, QEvent::UpdateRequest);
+  const ArrowRecord last = w->arrows->Value(w->arrowID - 1);
+  const QPointF to = NextTip(*w);
+  ArrowRecord added;
+  added.startX = last.endX;
+  added.startY = last.endY;
+  added.endX = to.x();
+  added.endY = to.y();
+  added.cellsX = static_cast<std::int64_t>((added.endX - added.startX) / w->GRID_SIZE);
+  added.cellsY = static_cast<std::int64_t>((added.startY - added.endY) / w->GRID_SIZE);
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    w->arrows->SetValue(w->arrowID, added);
+    w->arrowID += 1;
+    const double seconds = RebuildAndShow(*w, frames, start);
+    w->arrowID -= 1;
+    w->arrows->Remove(w->arrowID);
+    if (seconds < 0 || RebuildAndShow(*w, frames, Clock::now()) < 0) {
+      state.SkipWithError("the window did not repaint");
+      break;
+    }
+    state.SetIterationTime(seconds);
+  }
 }
 
 // The two halves on their own, to see where the time goes.
 void BM_TextOnly(benchmark::State& state) {
-  auto w = WindowWithArrows(state.range(0));
+  auto w = WindowWithChain(state.range(0));
   for (auto _ : state) w->BerechnungInTextarea1();
 }
 
 void BM_ListOnly(benchmark::State& state) {
-  auto w = WindowWithArrows(state.range(0));
+  auto w = WindowWithChain(state.range(0));
   for (auto _ : state) w->UpdateListboxWithArrows();
 }
 
 // The text alone, without the text area.
 void BM_TextBuilding(benchmark::State& state) {
-  auto w = WindowWithArrows(state.range(0));
+  auto w = WindowWithChain(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(ComputationText(w->arrows.get(), w->PI));
 }
 
@@ -85,7 +104,8 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_RebuildTextAndList)->Apply(Sizes);
-BENCHMARK(BM_RebuildAndEventTurn)->Apply(Sizes);
+BENCHMARK(BM_RebuildAndEventTurn)->Apply(Sizes)->UseManualTime();
+BENCHMARK(BM_AddArrowAndEventTurn)->Apply(Sizes)->UseManualTime();
 BENCHMARK(BM_TextOnly)->Apply(Sizes);
 BENCHMARK(BM_ListOnly)->Apply(Sizes);
 BENCHMARK(BM_TextBuilding)->Apply(Sizes);

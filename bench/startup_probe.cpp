@@ -1,7 +1,8 @@
-// Start-up probes for bench/startup_memory.sh. Built twice: as the program itself (through its
-// real start-up, with a hook that only watches) and as a bare Qt window of the same size. Each
-// prints, when its main window has painted for the first time, the wall-clock time in
-// nanoseconds and the peak resident memory in KiB, then quits.
+// Start-up probes for bench/startup_memory.sh. Built three times: as the program itself (through
+// its real start-up, with a hook that only watches); as a window of the program's form made of
+// plain Qt widgets, the floor for a program of this form (PROBE_FORM); and as a bare Qt window of
+// the same size. Each prints, when its main window has painted for the first time, the
+// wall-clock time in nanoseconds and the peak resident memory in KiB, then quits.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -13,6 +14,20 @@
 #ifdef PROBE_PROGRAM
 #include "app/startup.h"
 #include "mainwindow/window1.h"
+#endif
+
+#ifdef PROBE_FORM
+#include <QHeaderView>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
 #endif
 
 namespace {
@@ -45,6 +60,71 @@ class FirstPaint : public QObject {
   bool done_ = false;
 };
 
+#ifdef PROBE_FORM
+// The program's window written the plain way: a menu bar with its three menus, a bar of four
+// captioned icons, and in an 880 x 688 content area a drawing area, a table and a text.
+void BuildForm(QWidget& window) {
+  auto* layout = new QVBoxLayout(&window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  auto* menus = new QMenuBar();
+  QMenu* file = menus->addMenu(QStringLiteral("&File"));
+  file->addAction(QStringLiteral("E&xit"), qApp, &QCoreApplication::quit);
+  QMenu* edit = menus->addMenu(QStringLiteral("&Edit"));
+  edit->addAction(QStringLiteral("&Undo"))->setShortcut(QKeySequence::Undo);
+  edit->addSeparator();
+  edit->addAction(QStringLiteral("Cu&t"))->setShortcut(QKeySequence::Cut);
+  edit->addAction(QStringLiteral("&Copy"))->setShortcut(QKeySequence::Copy);
+  edit->addAction(QStringLiteral("&Paste"))->setShortcut(QKeySequence::Paste);
+  edit->addAction(QStringLiteral("&Delete"));
+  edit->addSeparator();
+  edit->addAction(QStringLiteral("Select &All"))->setShortcut(QKeySequence::SelectAll);
+  menus->addMenu(QStringLiteral("&Help"));
+  layout->setMenuBar(menus);
+
+  auto* tools = new QToolBar();
+  tools->setMovable(false);
+  tools->setFloatable(false);
+  tools->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  tools->setIconSize(QSize(32, 32));
+  const QString icons = QCoreApplication::applicationDirPath() + QStringLiteral("/resources/");
+  const char* const buttons[][2] = {
+      {"Alles Löschen", "edit_clear_clear_edit1.png"},
+      {"Letzter Pfeil entfernen", "remove_list_remove_list1.png"},
+      {"Sound An", "medium_medium_volume_volume_audio_audio.png"},
+      {"...", "plain_face_plain_face.png"},
+  };
+  for (const auto& [caption, icon] : buttons) {
+    // Set as the button's text too, which otherwise loses a trailing "...".
+    const QString text = QString::fromUtf8(caption);
+    tools->addAction(QIcon(icons + QLatin1String(icon)), text)->setIconText(text);
+  }
+  layout->addWidget(tools);
+
+  auto* content = new QWidget();
+  content->setMinimumSize(64, 64);
+  layout->addWidget(content, 1);
+  auto* drawing = new QLabel(content);
+  drawing->setGeometry(0, 0, 880, 404);
+  drawing->setAutoFillBackground(true);
+  auto* model = new QStandardItemModel(0, 3, &window);
+  model->setHorizontalHeaderLabels({QStringLiteral("Pfeil Nr."), QStringLiteral("Winkel (°)"),
+                                    QStringLiteral("Länge in Blöcken")});
+  auto* table = new QTableView(content);
+  table->setModel(model);
+  table->verticalHeader()->hide();
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table->setGeometry(0, 416, 430, 272);
+  auto* text = new QPlainTextEdit(content);
+  text->setReadOnly(true);
+  text->setGeometry(430, 416, 450, 272);
+
+  window.setWindowTitle(QStringLiteral("Zorbanil"));
+  window.resize(880, 688 + menus->sizeHint().height() + tools->sizeHint().height());
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,12 +143,17 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   FirstPaint probe([](QObject* o) {
     auto* w = qobject_cast<QWidget*>(o);
-    return w && w->isWindow();
+    return w && w->window()->objectName() == QLatin1String("main");
   });
   app.installEventFilter(&probe);
   QWidget window;
+  window.setObjectName(QStringLiteral("main"));
+#ifdef PROBE_FORM
+  BuildForm(window);
+#else
   window.setWindowTitle(QStringLiteral("bare"));
   window.resize(880, 688);
+#endif
   window.show();
   return app.exec();
 #endif
