@@ -134,10 +134,13 @@ TEST(SoundOutput, LoadsItsModuleWithTheFirstPlayAndTakesAMissingOrBrokenOneAsSil
     testing::internal::CaptureStderr();
     output.Play(sound);
     output.Play(sound);
-    const std::string err = testing::internal::GetCapturedStderr();
+    const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
     EXPECT_EQ(output.ModuleLoaded(), c.loads);
     EXPECT_EQ(output.PlaysStarted(), 2);
-    EXPECT_EQ(err.empty(), c.loads) << "a module that won't load is named, once: " << err;
+    // The media stack may say what it likes about the audio device; a module that won't load is
+    // named, once.
+    EXPECT_EQ(err.count(c.module + QStringLiteral(": no sound")), c.loads ? 0 : 1)
+        << err.toStdString();
   }
 }
 
