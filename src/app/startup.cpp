@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "app/app.h"
@@ -14,6 +15,17 @@
 
 namespace {
 
+// The one message of a start that failed; the program ends after it.
+void ReportStartFailure(const std::string& why = {}) {
+  std::fprintf(stderr, "Zorbanil: Start fehlgeschlagen%s%s\n", why.empty() ? "" : ": ",
+               why.c_str());
+  std::fflush(stderr);
+}
+
+std::string NoDisplay(const std::string& detail) {
+  return "keine grafische Anzeige gefunden (" + detail + ")";
+}
+
 // Qt ends the process itself when it finds no display; say so in our own words first.
 void CheckDisplay() {
   const auto set = [](const char* name) {
@@ -21,7 +33,7 @@ void CheckDisplay() {
     return value && *value;
   };
   if (!set("QT_QPA_PLATFORM") && !set("DISPLAY") && !set("WAYLAND_DISPLAY"))
-    throw std::runtime_error("keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt)");
+    throw std::runtime_error(NoDisplay("DISPLAY ist nicht gesetzt"));
 }
 
 // Qt ends the process itself when its platform cannot start, an unreachable display for one.
@@ -54,12 +66,8 @@ class PlatformStartWatch {
 
   static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
-      const QByteArray display = qgetenv("DISPLAY");
-      std::fprintf(stderr,
-                   "Zorbanil: Start fehlgeschlagen: keine grafische Anzeige gefunden "
-                   "(DISPLAY=%s ist nicht erreichbar)\n",
-                   display.isEmpty() ? "" : display.constData());
-      std::fflush(stderr);
+      ReportStartFailure(
+          NoDisplay("DISPLAY=" + qgetenv("DISPLAY").toStdString() + " ist nicht erreichbar"));
       std::_Exit(1);
     }
     active_->held_.push_back(
@@ -135,10 +143,10 @@ int RunProgram(int argc, char** argv, const StartupHooks& hooks) {
     exitCode = app->exec();
     if (lateError) std::rethrow_exception(lateError);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "Zorbanil: Start fehlgeschlagen: %s\n", e.what());
+    ReportStartFailure(e.what());
     exitCode = 1;
   } catch (...) {
-    std::fprintf(stderr, "Zorbanil: Start fehlgeschlagen\n");
+    ReportStartFailure();
     exitCode = 1;
   }
   // Finalisers: the application object takes the window and the menu bar with it.

@@ -24,7 +24,7 @@ class Dictionary {
     return it->second;
   }
   void SetValue(const K& key, V value) {
-    auto it = LowerBound(key);
+    auto it = LowerBound(entries_, key);
     if (it != entries_.end() && it->first == key)
       it->second = std::move(value);
     else
@@ -51,13 +51,14 @@ class Dictionary {
  private:
   using Entries = std::vector<std::pair<K, V>>;
 
-  typename Entries::iterator LowerBound(const K& key) {
-    return std::lower_bound(entries_.begin(), entries_.end(), key,
+  // The first entry whose key is not below key; entries is entries_, const or not.
+  template <typename Self>
+  static auto LowerBound(Self& entries, const K& key) {
+    return std::lower_bound(entries.begin(), entries.end(), key,
                             [](const auto& entry, const K& k) { return entry.first < k; });
   }
   typename Entries::const_iterator Find(const K& key) const {
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
-                               [](const auto& entry, const K& k) { return entry.first < k; });
+    auto it = LowerBound(entries_, key);
     return it != entries_.end() && it->first == key ? it : entries_.end();
   }
 

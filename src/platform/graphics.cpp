@@ -115,19 +115,12 @@ TextLayoutCache::FontLines& PainterGraphics::CurrentFont() {
 }
 
 void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
-  UsePen();
+  ApplyHints();
   QPointF a(x1, y1), b(x2, y2);
   // Qt rasterises all of a long anti-aliased line, even far outside the device; a solid line is
   // cut to what can show. (A dashed one keeps its length so its pattern stays in phase.)
   if (LineDash.empty() && painter_.transform().isInvertible() && !ClipToDevice(a, b)) return;
-  // A solid horizontal or vertical line with square or flat ends is exactly a rectangle, which
-  // Qt fills far faster than it strokes a line. Not a line of a pixel or less on the device:
-  // Qt draws those with its thin-line rasteriser, which shades partly covered pixels differently.
-  if (LineDash.empty() && LineCap != 1 && (a.x() == b.x() || a.y() == b.y()) &&
-      painter_.transform().type() <= QTransform::TxScale &&
-      PenSize *
-              std::min(std::abs(painter_.transform().m11()), std::abs(painter_.transform().m22())) >
-          1) {
+  if (FillsAsRectangle(a, b)) {
     const double half = PenSize / 2;
     const double cap = LineCap == 2 ? half : 0;
     const QRectF r = a.y() == b.y() ? QRectF(QPointF(std::min(a.x(), b.x()) - cap, a.y() - half),
@@ -137,7 +130,18 @@ void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
     painter_.fillRect(r, DrawingColor.ToQColor());
     return;
   }
+  UsePen();
   painter_.drawLine(a, b);
+}
+
+// A solid horizontal or vertical line with square or flat ends is exactly a rectangle, which Qt
+// fills far faster than it strokes a line. Not a line of a pixel or less on the device: Qt draws
+// those with its thin-line rasteriser, which shades partly covered pixels differently.
+bool PainterGraphics::FillsAsRectangle(const QPointF& a, const QPointF& b) const {
+  if (!LineDash.empty() || LineCap == 1 || (a.x() != b.x() && a.y() != b.y())) return false;
+  const QTransform& t = painter_.transform();
+  return t.type() <= QTransform::TxScale &&
+         PenSize * std::min(std::abs(t.m11()), std::abs(t.m22())) > 1;
 }
 
 // Cuts the segment a-b, in the painter's coordinates, to the paint device widened by the pen;
@@ -237,17 +241,13 @@ void PainterGraphics::DrawText(const QString& text, double x, double y, double, 
 }
 
 double PainterGraphics::TextWidth(const QString& text) {
+  // A text is laid out once per font; asking for its width again (the watermark asks fifty times
+  // a pass) is a lookup.
   TextLayoutCache::FontLines& font = CurrentFont();
-  // The watermark asks for the width of one text fifty times a pass: the same string, unchanged,
-  // in the same font has the same width.
-  if (&font == lastWidth_.font && text.constData() == lastWidth_.text.constData() &&
-      text.size() == lastWidth_.text.size())
-    return lastWidth_.width;
-  lastWidth_ = {&font, text, 0};
-  if (!HasLineBreak(text)) return lastWidth_.width = font.LayOut(text).width;
+  if (!HasLineBreak(text)) return font.LayOut(text).width;
   double widest = 0;
   for (const QString& line : Lines(text)) widest = std::max(widest, font.LayOut(line).width);
-  return lastWidth_.width = widest;
+  return widest;
 }
 
 double PainterGraphics::TextHeight() { return CurrentFont().LineHeight(); }

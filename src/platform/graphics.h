@@ -136,6 +136,7 @@ class PainterGraphics final : public Graphics {
 
   void ApplyHints();
   bool ClipToDevice(QPointF& a, QPointF& b) const;
+  bool FillsAsRectangle(const QPointF& a, const QPointF& b) const;
   void UsePen();
   void UseBrush();
   void UseTextPen();
@@ -151,11 +152,6 @@ class PainterGraphics final : public Graphics {
   TextLayoutCache::FontLines* fontLines_ = nullptr;  // of fontSize_ and fontBold_
   double fontSize_ = 0;
   bool fontBold_ = false;
-  struct {
-    const TextLayoutCache::FontLines* font = nullptr;
-    QString text;  // held, so its characters stay where they are while it is remembered
-    double width = 0;
-  } lastWidth_;
 };
 
 }  // namespace platform

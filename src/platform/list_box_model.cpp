@@ -18,14 +18,16 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
   return index.column() < CellCount(index.row()) ? Cell(index.row(), index.column()) : QString();
 }
 
+std::size_t ListBoxModel::FirstCell(int row) const {
+  return row == 0 ? 0 : rowEnd_[static_cast<std::size_t>(row) - 1];
+}
+
 int ListBoxModel::CellCount(int row) const {
-  const auto r = static_cast<std::size_t>(row);
-  return static_cast<int>(rowEnd_[r] - (r == 0 ? 0 : rowEnd_[r - 1]));
+  return static_cast<int>(rowEnd_[static_cast<std::size_t>(row)] - FirstCell(row));
 }
 
 QString ListBoxModel::Cell(int row, int cell) const {
-  const auto r = static_cast<std::size_t>(row);
-  const std::size_t k = (r == 0 ? 0 : rowEnd_[r - 1]) + static_cast<std::size_t>(cell);
+  const std::size_t k = FirstCell(row) + static_cast<std::size_t>(cell);
   const qsizetype start = k == 0 ? 0 : cellEnd_[k - 1];
   return text_.mid(start, cellEnd_[k] - start);
 }

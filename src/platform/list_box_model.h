@@ -39,6 +39,8 @@ class ListBoxModel : public QAbstractTableModel {
     cellEnd_.push_back(text_.size());
   }
   void EndRow();
+  // Where a row's cells begin among all cells.
+  std::size_t FirstCell(int row) const;
 
   int columns_ = 1;
   QStringList headers_{QString()};
