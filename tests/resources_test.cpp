@@ -12,7 +12,6 @@
 #include <QTest>
 
 #include "mainwindow/resource_accessors.h"
-#include "platform/sound_output.h"
 
 namespace {
 
@@ -105,43 +104,6 @@ TEST(ResourceFolder, AMissingFolderIsNamedOnceForAllItsFiles) {
   platform::SetResourceFolder(QString());
   EXPECT_EQ(err.count(folder), 1) << err.toStdString();
   EXPECT_FALSE(err.contains(QStringLiteral("a.png"))) << "the folder is named, not each file";
-}
-
-// The sound module is loaded with the first sound that plays; one that is missing or broken
-// means silence, never a failure.
-TEST(SoundOutput, LoadsItsModuleWithTheFirstPlayAndTakesAMissingOrBrokenOneAsSilence) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  QFile broken(dir.filePath(QStringLiteral("broken.so")));
-  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-  broken.write("not a module");
-  broken.close();
-  const QString sound = QStringLiteral(ZORBANIL_SOURCE_DIR "/resources/drop.mp3");
-  const struct {
-    const char* what;
-    QString module;
-    bool loads;
-  } cases[] = {
-      {"the built module", QStringLiteral(ZORBANIL_BUILD_DIR "/zorbanil_sound"), true},
-      {"no module there", dir.filePath(QStringLiteral("missing")), false},
-      {"a file that is no module", broken.fileName(), false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    platform::SoundOutput output;
-    output.SetModule(c.module);
-    EXPECT_FALSE(output.ModuleLoaded()) << "nothing is loaded before a sound plays";
-    testing::internal::CaptureStderr();
-    output.Play(sound);
-    output.Play(sound);
-    const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
-    EXPECT_EQ(output.ModuleLoaded(), c.loads);
-    EXPECT_EQ(output.PlaysStarted(), 2);
-    // The media stack may say what it likes about the audio device; a module that won't load is
-    // named, once.
-    EXPECT_EQ(err.count(c.module + QStringLiteral(": no sound")), c.loads ? 0 : 1)
-        << err.toStdString();
-  }
 }
 
 // The shipped sounds are real MP3 that the media back end decodes.

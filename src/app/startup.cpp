@@ -115,8 +115,8 @@ std::unique_ptr<App> _NewAppInstance(int& argc, char** argv) {
       {programDir + QStringLiteral("/resources"),
        QDir::cleanPath(programDir + QStringLiteral("/../share/zorbanil/resources")),
        QStringLiteral(ZORBANIL_INSTALL_DATADIR "/resources")});
-  // The sound player, beside the program; loaded with the first sound.
-  app->Sounds().SetModule(programDir + QStringLiteral("/zorbanil_sound"));
+  // The sound player, beside the program; started with the first sound.
+  app->Sounds().SetPlayer(programDir + QStringLiteral("/zorbanil_sound_player"));
   app->SetMenuBar(zorbanil::MainMenuBar());
   return app;
 }

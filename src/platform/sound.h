@@ -6,7 +6,7 @@
 namespace platform {
 
 // A sound file. Playing never blocks and never fails the caller; it goes to the application's
-// sound output, which loads the media back end with the first play, not before.
+// sound output, which starts its player process with the first play, not before.
 class Sound {
  public:
   explicit Sound(QString path) : path_(std::move(path)) {}

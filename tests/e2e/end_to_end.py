@@ -35,7 +35,8 @@ def main():
         # Sound on: every arrow added or removed plays. The sound player and the media stack
         # behind it load with the first sound, not before.
         if audio:
-            check("zorbanil" not in s.audio_clients(), "no sound server connection at start-up")
+            check(not any(c.startswith("zorbanil") for c in s.audio_clients()),
+                  "no sound server connection at start-up")
         s.click_toolbar(291)
 
         # Three chained arrows. With the view offset by half a pixel a press at canvas pixel
@@ -43,7 +44,8 @@ def main():
         s.drag(121, 201, 241, 121)   # 3 right, 2 up
         if audio:
             try:
-                s.wait_for(lambda: "zorbanil" in s.audio_clients(), "the sound", timeout=10)
+                s.wait_for(lambda: "zorbanil_sound_player" in s.audio_clients(), "the sound",
+                           timeout=10)
                 check(True, "the first arrow's sound reaches the sound server")
             except AssertionError:
                 check(False, "the first arrow's sound reaches the sound server")

@@ -1,19 +1,26 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
-
-#include "platform/sound_player.h"
+#include <QSocketNotifier>
 
 namespace platform {
 
-// The sound module: plays through Qt Multimedia, which only this module links.
-class MultimediaSoundPlayer : public QObject, public SoundPlayer {
+// The sound player process: reads the paths of sounds from its standard input and plays each
+// through Qt Multimedia, answering on its standard output. It ends when its input closes.
+class MultimediaSoundPlayer : public QObject {
   Q_OBJECT
-  Q_PLUGIN_METADATA(IID PLATFORM_SOUND_PLAYER_IID)
-  Q_INTERFACES(platform::SoundPlayer)
 
  public:
-  void Play(const QString& path) override;
+  MultimediaSoundPlayer();
+
+ private:
+  void ReadInput();
+  void Play(const QString& path);
+  static void Say(const char* what, const QString& path = QString());
+
+  QSocketNotifier input_;
+  QByteArray pending_;
 };
 
 }  // namespace platform
