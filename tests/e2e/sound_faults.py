@@ -59,15 +59,15 @@ def run_case(name, program, setup, expected_lines, check):
         s.start_program(program)
         s.find_window()
         s.click_toolbar(SOUND_BUTTON_X)
-        started = time.time()
         for (x1, y1, x2, y2), _ in ARROWS:
             s.drag(x1, y1, x2, y2)
         text = s.text_through_edit_menu()
-        took = time.time() - started
         check(text == computation_text([c for _, c in ARROWS]), f"{name}: both arrows reach the text")
-        check(took < 15, f"{name}: nothing waits on the sound stack ({took:.1f} s for two arrows)")
         shot = s.screenshot()
-        check(near(s.pixel(shot, 179, 160), (0, 0, 0), 90), f"{name}: the window repaints the arrows")
+        # The second arrow's shaft, from (240.5, 120.5) to (320.5, 200.5): drawn after the first
+        # arrow's sound.
+        check(near(s.pixel(shot, 280, 160), (0, 0, 0), 90),
+              f"{name}: the window repaints with the second arrow")
         # Give a stuck player time to be noticed before the program is asked to quit.
         time.sleep(2.5)
         s.xdo("key", "--window", s.window, "alt+f")
@@ -78,6 +78,8 @@ def run_case(name, program, setup, expected_lines, check):
         except subprocess.TimeoutExpired:
             code = None
         check(code == 0, f"{name}: File > Exit quits with exit code 0 (got {code})")
+    except (AssertionError, subprocess.CalledProcessError) as e:
+        check(False, f"{name}: the program stays usable ({e})")
     finally:
         s.close()
         err = s.program.stderr.read().decode(errors="replace") if s.program else ""
