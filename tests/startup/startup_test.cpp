@@ -83,6 +83,9 @@ TEST(Startup, APlatformThatCannotStartIsNamedAndEndsWithCodeOne) {
     const char* display;
     const char* waylandDisplay;
     testing::Matcher<const std::string&> message;
+    // Qt's linuxfb plugin never frees its input handlers; the leak check that a sanitizer build
+    // runs at exit would report them as this child's and fail the row.
+    bool qtLeaksAtExit = false;
   } cases[] = {
       {"nothing set", nullptr, nullptr, nullptr,
        HasSubstr("keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt)")},
@@ -103,7 +106,8 @@ TEST(Startup, APlatformThatCannotStartIsNamedAndEndsWithCodeOne) {
       {"framebuffer that does not open", "linuxfb:fb=/nonexistent/fb0", ":9973", nullptr,
        AllOf(HasSubstr("keine grafische Anzeige gefunden (Plattform linuxfb: "),
              HasSubstr("Failed to open framebuffer /nonexistent/fb0"),
-             Not(HasSubstr("erreichbar")))},
+             Not(HasSubstr("erreichbar"))),
+       true},
   };
   const auto set = [](const char* name, const char* value) {
     if (value)
@@ -118,7 +122,9 @@ TEST(Startup, APlatformThatCannotStartIsNamedAndEndsWithCodeOne) {
           set("QT_QPA_PLATFORM", c.platform);
           set("DISPLAY", c.display);
           set("WAYLAND_DISPLAY", c.waylandDisplay);
-          std::exit(RunProgram(1, arguments));
+          const int code = RunProgram(1, arguments);
+          if (c.qtLeaksAtExit) std::_Exit(code);
+          std::exit(code);
         },
         testing::ExitedWithCode(1), c.message);
   }
