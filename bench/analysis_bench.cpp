@@ -9,6 +9,7 @@
 #include "analysis/computation_text.h"
 #include "bench_main.h"
 #include "event_watch.h"
+#include "platform/canvas.h"
 #include "window_with_chain.h"
 
 namespace {
@@ -53,8 +54,10 @@ void BM_RebuildAndEventTurn(benchmark::State& state) {
 }
 
 // One more arrow at the chain's tip, stored as the release of a drag stores it, then text, list
-// and the event turns. Untimed, the arrow goes again and the window shows the chain as before.
-void BM_AddArrowAndEventTurn(benchmark::State& state) {
+// and the event turns; with `canvas`, the canvas is asked to repaint first, as the release does,
+// and the time includes that paint: what the user waits for. Untimed, the arrow goes again and
+// the window shows the chain as before.
+void AddArrowAndEventTurn(benchmark::State& state, bool canvas) {
   auto w = WindowWithChain(state.range(0));
   EventEndWatch frames(*w, QEvent::UpdateRequest);
   const ArrowRecord last = w->arrows->Value(w->arrowID - 1);
@@ -66,13 +69,18 @@ void BM_AddArrowAndEventTurn(benchmark::State& state) {
   added.endY = to.y();
   added.cellsX = static_cast<std::int64_t>((added.endX - added.startX) / w->GRID_SIZE);
   added.cellsY = static_cast<std::int64_t>((added.startY - added.endY) / w->GRID_SIZE);
+  const auto repaint = [&] {
+    if (canvas) w->Canvas1().Refresh(false);
+  };
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     w->arrows->SetValue(w->arrowID, added);
     w->arrowID += 1;
+    repaint();
     const double seconds = RebuildAndShow(*w, frames, start);
     w->arrowID -= 1;
     w->arrows->Remove(w->arrowID);
+    repaint();
     if (seconds < 0 || RebuildAndShow(*w, frames, Clock::now()) < 0) {
       state.SkipWithError("the window did not repaint");
       break;
@@ -80,6 +88,9 @@ void BM_AddArrowAndEventTurn(benchmark::State& state) {
     state.SetIterationTime(seconds);
   }
 }
+
+void BM_AddArrowAndEventTurn(benchmark::State& state) { AddArrowAndEventTurn(state, false); }
+void BM_AddArrowWithCanvasRepaint(benchmark::State& state) { AddArrowAndEventTurn(state, true); }
 
 // The two halves on their own, to see where the time goes.
 void BM_TextOnly(benchmark::State& state) {
@@ -106,6 +117,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_RebuildTextAndList)->Apply(Sizes);
 BENCHMARK(BM_RebuildAndEventTurn)->Apply(Sizes)->UseManualTime();
 BENCHMARK(BM_AddArrowAndEventTurn)->Apply(Sizes)->UseManualTime();
+BENCHMARK(BM_AddArrowWithCanvasRepaint)->Apply(Sizes)->UseManualTime();
 BENCHMARK(BM_TextOnly)->Apply(Sizes);
 BENCHMARK(BM_ListOnly)->Apply(Sizes);
 BENCHMARK(BM_TextBuilding)->Apply(Sizes);

@@ -17,12 +17,13 @@
 #endif
 
 #ifdef PROBE_FORM
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeySequence>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -61,6 +62,52 @@ class FirstPaint : public QObject {
 };
 
 #ifdef PROBE_FORM
+// The canvas's first paint written the plain way, the same kind of work: a white ground, faint
+// copies of a text turned 45 degrees, the grid, a two-line hint and the two axes, antialiased.
+class DrawingArea : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = width();
+    const double h = height();
+    p.fillRect(rect(), Qt::white);
+
+    p.save();
+    p.translate(w * 0.5, h * 0.5);
+    p.rotate(45);
+    p.setPen(QColor(0, 0, 0, 25));
+    const QString mark = QStringLiteral("Zorbanil - Kräfte in der Ebene  ");
+    const QFontMetricsF metrics(font());
+    for (double t = -h; t <= h; t += 100) {
+      const bool odd = static_cast<long long>(t / 100) % 2 != 0;
+      for (double x = odd ? -w + 135 : -w; x <= w; x += 350)
+        p.drawText(QPointF(x - metrics.horizontalAdvance(mark) * 0.5, t - metrics.height() * 0.5),
+                   mark);
+    }
+    p.restore();
+
+    p.setPen(QPen(QColor(173, 216, 230), 1, Qt::SolidLine, Qt::SquareCap));
+    for (int x = 0; x <= width(); x += 40) p.drawLine(QPointF(x, 0), QPointF(x, h));
+    for (int y = 0; y <= height(); y += 40) p.drawLine(QPointF(0, y), QPointF(w, y));
+
+    QFont hint = font();
+    hint.setPointSizeF(13);
+    const double line = QFontMetricsF(hint).height();
+    p.setFont(hint);
+    p.setPen(QColor(128, 128, 128));
+    p.drawText(QPointF(10, 10 + line), QStringLiteral(" Linksklick: Ziehen um Pfeil zu erstellen"));
+    p.drawText(QPointF(10, 10 + 2 * line), QStringLiteral(" Rechtsklick: Ziehen zum verschieben"));
+
+    p.translate(0.5, 0.5);
+    p.drawLine(QPointF(-20000, 0), QPointF(w + 20000, 0));
+    p.drawLine(QPointF(0, -20000), QPointF(0, h + 20000));
+  }
+};
+
 // The program's window written the plain way: a menu bar with its three menus, a bar of four
 // captioned icons, and in an 880 x 688 content area a drawing area, a table and a text.
 void BuildForm(QWidget& window) {
@@ -105,9 +152,8 @@ void BuildForm(QWidget& window) {
   auto* content = new QWidget();
   content->setMinimumSize(64, 64);
   layout->addWidget(content, 1);
-  auto* drawing = new QLabel(content);
+  auto* drawing = new DrawingArea(content);
   drawing->setGeometry(0, 0, 880, 404);
-  drawing->setAutoFillBackground(true);
   auto* model = new QStandardItemModel(0, 3, &window);
   model->setHorizontalHeaderLabels({QStringLiteral("Pfeil Nr."), QStringLiteral("Winkel (°)"),
                                     QStringLiteral("Länge in Blöcken")});

@@ -1,10 +1,13 @@
 #include "app/startup.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QStringList>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,8 +40,9 @@ void CheckDisplay() {
 }
 
 // Qt ends the process itself when its platform cannot start, an unreachable display for one.
-// While the application object is made, such an end gives our own message and exit code
-// instead; Qt's messages of that time are held back and passed on only if it starts.
+// While the application object is made, such an end gives our own message, naming the cause
+// with Qt's words, and exit code instead; Qt's messages of that time are held back and passed on
+// only if it starts.
 class PlatformStartWatch {
  public:
   PlatformStartWatch() {
@@ -54,6 +58,16 @@ class PlatformStartWatch {
   PlatformStartWatch(const PlatformStartWatch&) = delete;
   PlatformStartWatch& operator=(const PlatformStartWatch&) = delete;
 
+  // Some platforms (linuxfb without a framebuffer) start with no screen and end the process
+  // only when the first window is made; fail here instead, while Qt's reasons are at hand.
+  void RequireScreen() {
+    if (QGuiApplication::primaryScreen()) return;
+    std::string detail = "Plattform " + QGuiApplication::platformName().toStdString();
+    if (const std::string said = QtSaid(); !said.empty()) detail += ": " + said;
+    held_.clear();
+    throw std::runtime_error(NoDisplay(detail));
+  }
+
  private:
   struct Held {
     QtMsgType type;
@@ -65,14 +79,34 @@ class PlatformStartWatch {
   };
 
   static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtFatalMsg) {
-      ReportStartFailure(
-          NoDisplay("DISPLAY=" + qgetenv("DISPLAY").toStdString() + " ist nicht erreichbar"));
-      std::_Exit(1);
-    }
     active_->held_.push_back(
         {type, context.file, context.line, context.function, context.category, message});
+    if (type == QtFatalMsg) {
+      ReportStartFailure(active_->Cause());
+      std::_Exit(1);
+    }
   }
+
+  // The display is unreachable only where Qt's X11 plugin says it could not connect to it.
+  std::string Cause() const {
+    for (const Held& h : held_) {
+      if (h.message.startsWith(QLatin1String("could not connect to display"))) {
+        const std::string display = qgetenv("DISPLAY").toStdString();
+        return NoDisplay(display.empty() ? "DISPLAY ist nicht gesetzt"
+                                         : "DISPLAY=" + display + " ist nicht erreichbar");
+      }
+    }
+    return "die grafische Oberfläche kann nicht starten (" + QtSaid() + ")";
+  }
+
+  // Qt's warnings and errors so far, on one line.
+  std::string QtSaid() const {
+    QStringList said;
+    for (const Held& h : held_)
+      if (h.type != QtDebugMsg && h.type != QtInfoMsg) said << h.message.simplified();
+    return said.join(QStringLiteral("; ")).toStdString();
+  }
+
   void Pass(QtMsgType type, const QMessageLogContext& context, const QString& message) const {
     if (previous_)
       previous_(type, context, message);
@@ -96,6 +130,7 @@ std::unique_ptr<App> _NewAppInstance(int& argc, char** argv) {
   {
     PlatformStartWatch watch;
     app = std::make_unique<App>(argc, argv);
+    watch.RequireScreen();
   }
   app->Constructor();
   app->MajorVersion = ZORBANIL_VERSION_MAJOR;

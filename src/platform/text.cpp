@@ -46,9 +46,12 @@ int Decimals(const QString& pattern) {
 }
 
 // The usual case of a rounded number, several times faster than the general conversion: x (not
-// negative) below 10^9 with at most 6 decimals. x * 10^decimals is off the exact product by less
-// than 2^-15, so unless its fraction lies within 10^-4 of a half the rounding goes the same way as
-// that of the exact value. Returns 0 where it cannot tell.
+// negative) below 10^9 with at most 6 decimals. x * 10^decimals is off the exact product by up to
+// half a unit in its last place: at worst 0, 2^-20, 2^-17, 2^-14, 2^-10, 2^-7 and 2^-4 for 0 to 6
+// decimals, more than 10^-4 from 4 decimals on. The rounding still goes the same way as that of the
+// exact value: rounding to the nearest double keeps order and every half below 2^52 is a double, so
+// the product lands on the same side of each half as the exact one, or on the half. Returns 0 on a
+// fraction within 10^-4 of a half, which takes in the exact halves.
 int WriteFixedQuickly(char* out, double x, int decimals) {
   static constexpr double kScale[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
   if (!(x < 1e9) || decimals < 0 || decimals > 6) return 0;

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -66,31 +67,66 @@ TEST(Startup, AnExceptionInEarlyStartUpOpensNoWindowAndFails) {
   EXPECT_NE(err.find("kaputt"), std::string::npos) << err;
 }
 
-// Without a display the program says so in its own words and ends with a non-zero code, before
-// Qt would abort. Each case runs in a child process, since Qt may end the process itself.
-TEST(Startup, WithoutAReachableDisplayItSaysSoAndFails) {
+// A platform that cannot start ends the program with its own message naming the real cause, Qt's
+// words after it where Qt knows more, and exit code 1 instead of Qt's abort. Only a display that
+// does not answer is called unreachable. Each case runs in a child process, since Qt may end the
+// process itself.
+TEST(Startup, APlatformThatCannotStartIsNamedAndEndsWithCodeOne) {
+  using testing::AllOf;
+  using testing::AnyOf;
+  using testing::HasSubstr;
+  using testing::Not;
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const struct {
     const char* what;
-    const char* display;  // nullptr: unset
-    const char* expected;
+    const char* platform;  // nullptr: unset, for each of these
+    const char* display;
+    const char* waylandDisplay;
+    testing::Matcher<const std::string&> message;
+    // Qt's linuxfb plugin never frees its input handlers; the leak check that a sanitizer build
+    // runs at exit would report them as this child's and fail the row.
+    bool qtLeaksAtExit = false;
   } cases[] = {
-      {"DISPLAY unset", nullptr, "keine grafische Anzeige gefunden \\(DISPLAY ist nicht gesetzt"},
-      {"no server on the display", ":9973", "keine grafische Anzeige gefunden \\(DISPLAY=:9973"},
+      {"nothing set", nullptr, nullptr, nullptr,
+       HasSubstr("keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt)")},
+      {"no server on the display", nullptr, ":9973", nullptr,
+       HasSubstr("keine grafische Anzeige gefunden (DISPLAY=:9973 ist nicht erreichbar)")},
+      {"X11 asked for, DISPLAY unset", "xcb", nullptr, nullptr,
+       HasSubstr("keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt)")},
+      {"no such platform plugin", "nosuchplugin", ":9973", nullptr,
+       AllOf(HasSubstr("die grafische Oberfläche kann nicht starten (Could not find the Qt "
+                       "platform plugin \"nosuchplugin\""),
+             Not(HasSubstr("erreichbar")))},
+      // With or without Qt's Wayland plugin installed, the plugin is what failed, not X11.
+      {"Wayland without a compositor", "wayland", ":9973", "zorbanil-no-compositor",
+       AllOf(HasSubstr("die grafische Oberfläche kann nicht starten ("),
+             AnyOf(HasSubstr("platform plugin \"wayland\""), HasSubstr("wl_display")),
+             Not(HasSubstr("erreichbar")))},
+      // Qt starts this platform without a screen and aborts on the first window.
+      {"framebuffer that does not open", "linuxfb:fb=/nonexistent/fb0", ":9973", nullptr,
+       AllOf(HasSubstr("keine grafische Anzeige gefunden (Plattform linuxfb: "),
+             HasSubstr("Failed to open framebuffer /nonexistent/fb0"),
+             Not(HasSubstr("erreichbar"))),
+       true},
+  };
+  const auto set = [](const char* name, const char* value) {
+    if (value)
+      qputenv(name, value);
+    else
+      qunsetenv(name);
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EXIT(
         {
-          qunsetenv("QT_QPA_PLATFORM");
-          qunsetenv("WAYLAND_DISPLAY");
-          if (c.display)
-            qputenv("DISPLAY", c.display);
-          else
-            qunsetenv("DISPLAY");
-          std::exit(RunProgram(1, arguments));
+          set("QT_QPA_PLATFORM", c.platform);
+          set("DISPLAY", c.display);
+          set("WAYLAND_DISPLAY", c.waylandDisplay);
+          const int code = RunProgram(1, arguments);
+          if (c.qtLeaksAtExit) std::_Exit(code);
+          std::exit(code);
         },
-        testing::ExitedWithCode(1), c.expected);
+        testing::ExitedWithCode(1), c.message);
   }
 }
 
