@@ -195,6 +195,14 @@ TEST(ComputationText, SumsAreTheStoredCellCounts) {
   EXPECT_EQ(result.alpha, 0.0);
 }
 
+TEST(ComputationText, MagnitudeHasTheSameDigitsInEveryBuild) {
+  // Here a library pow(x, 2) is an ulp off the square and the text would end in ...343.
+  const ArrowCollection far = Collection({{0, -102266151, 2220713}});
+  const QString text = ComputationText(&far, kPi).text;
+  EXPECT_TRUE(text.contains(U("√(-102266151² + 2220713²) = 102290259.58801341\n")))
+      << text.toStdString();
+}
+
 class ComputationTextWindow : public WindowTest {};
 
 TEST_F(ComputationTextWindow, ReplacesTheWholeTextAndStoresAlpha) {
