@@ -12,6 +12,9 @@ TextArea::TextArea(QWidget* parent)
     : QPlainTextEdit(parent), Control(static_cast<QWidget&>(*this)) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The text is the program's, replaced whole: there is nothing for the user to undo, and a
+  // history would keep every replaced line for good.
+  document()->setUndoRedoEnabled(false);
 }
 
 void TextArea::SetText(const QString& text) {
