@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <cstring>
+#include <vector>
 
 #include "app/app.h"
 #include "mainwindow/main_menu_bar.h"
@@ -252,6 +253,49 @@ TEST_F(FocusTest, TabLeavesTheListAndKeepsTheSelection) {
   QTest::keyClick(&W().TextArea1(), Qt::Key_Tab);
   EXPECT_EQ(Focus(), &list) << "and Tab from the text area comes back to the list";
   EXPECT_EQ(W().SelectedArrowID, 1);
+}
+
+// The list's keys as in any list box, after Tab has brought the focus in: with nothing selected
+// Up and Down select the first arrow, Home and End the first and the last; the same after a
+// rebuild while the list keeps the focus.
+TEST_F(FocusTest, ListKeysSelectAsInAListBox) {
+  platform::ListBox& list = W().ListBox1();
+  platform::TextArea& text = W().TextArea1();
+  const struct {
+    const char* name;
+    int selected;
+    bool rebuild;
+    std::vector<Qt::Key> keys;
+    int expected;
+  } cases[] = {
+      {"down with nothing selected", -1, false, {Qt::Key_Down}, 0},
+      {"down, then up", -1, false, {Qt::Key_Down, Qt::Key_Up}, 0},
+      {"up with nothing selected", -1, false, {Qt::Key_Up}, 0},
+      {"down twice", -1, false, {Qt::Key_Down, Qt::Key_Down}, 1},
+      {"down from the first", 0, false, {Qt::Key_Down}, 1},
+      {"home", 2, false, {Qt::Key_Home}, 0},
+      {"end with nothing selected", -1, false, {Qt::Key_End}, 2},
+      {"end, then up", 0, false, {Qt::Key_End, Qt::Key_Up}, 1},
+      {"down after a rebuild", 1, true, {Qt::Key_Down}, 0},
+      {"end after a rebuild", 1, true, {Qt::Key_End}, 2},
+      {"home after a rebuild", 1, true, {Qt::Key_Home}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    list.SetSelectedRowIndex(c.selected);
+    text.setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&text, Qt::Key_Tab);
+    ASSERT_EQ(Focus(), &list);
+    ASSERT_EQ(list.SelectedRowIndex(), c.selected) << "Tab never changes the selection";
+    if (c.rebuild) {
+      W().UpdateListboxWithArrows();
+      ASSERT_EQ(list.SelectedRowIndex(), -1);
+      ASSERT_EQ(Focus(), &list);
+    }
+    for (Qt::Key key : c.keys) QTest::keyClick(&list, key);
+    EXPECT_EQ(list.SelectedRowIndex(), c.expected);
+    EXPECT_EQ(W().SelectedArrowID, c.expected);
+  }
 }
 
 int HighlightedPixels(platform::TextArea& text) {
