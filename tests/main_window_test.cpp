@@ -19,6 +19,7 @@
 #include "platform/separator.h"
 #include "platform/text_area.h"
 #include "splitter/vurn_splitter.h"
+#include "support/events.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -323,6 +324,51 @@ TEST_F(FocusTest, TextSelectionShowsOnlyWhileTheTextAreaHasTheFocus) {
   text.setFocus(Qt::OtherFocusReason);
   QCoreApplication::processEvents();
   EXPECT_GT(HighlightedPixels(text), 500) << "and shows again with the focus";
+}
+
+// A menu of the window, opened from the keyboard, takes Qt's focus but not the user's: the
+// selection that Copy would copy stays in sight. Another active window does take the focus.
+TEST_F(FocusTest, TextSelectionStaysInSightUnderAMenuOfItsWindow) {
+  platform::TextArea& text = W().TextArea1();
+  text.setFocus(Qt::OtherFocusReason);
+  text.selectAll();
+  QCoreApplication::processEvents();
+  ASSERT_GT(HighlightedPixels(text), 500);
+
+  QTest::keyClick(&W(), Qt::Key_E, Qt::AltModifier);
+  ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+  EXPECT_GT(HighlightedPixels(text), 500) << "shown while the Edit menu is open";
+  // Escape closes the menu and leaves the menu bar holding the keyboard; the second one gives
+  // the keyboard back.
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+  EXPECT_GT(HighlightedPixels(text), 500) << "shown while the menu bar holds the keyboard";
+  QTest::keyClick(Focus(), Qt::Key_Escape);
+  EXPECT_EQ(Focus(), &text);
+  EXPECT_GT(HighlightedPixels(text), 500) << "and after the menus closed";
+
+  {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(HighlightedPixels(text), 0) << "hidden while another window is active";
+    EXPECT_TRUE(text.textCursor().hasSelection());
+  }
+  W().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+  ASSERT_EQ(Focus(), &text);
+  EXPECT_GT(HighlightedPixels(text), 500) << "shown again with the window";
+
+  // From the menu bar the focus goes on to the list: hidden, though the text area itself saw
+  // no focus event on the way.
+  QTest::keyClick(&W(), Qt::Key_E, Qt::AltModifier);
+  ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+  W().ListBox1().setFocus(Qt::MouseFocusReason);
+  ASSERT_EQ(Focus(), &W().ListBox1());
+  EXPECT_EQ(HighlightedPixels(text), 0) << "hidden while the list has the focus";
 }
 
 TEST(MainWindowPlacement, OpensCentredOnThePrimaryScreen) {
