@@ -56,9 +56,11 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
   contextual_ = false;
 }
 
-// A minimised or unmapped window hides its widgets too; the release happens elsewhere.
+// A window minimised or unmapped by the window system hides its widgets too; the release happens
+// elsewhere. Only those hides: the one that comes with closing the window may find its handlers'
+// owner gone.
 void Canvas::hideEvent(QHideEvent* event) {
-  ReleaseLost();
+  if (event->spontaneous()) ReleaseLost();
   QWidget::hideEvent(event);
 }
 
