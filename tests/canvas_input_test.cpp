@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
@@ -13,6 +16,7 @@
 #include "platform/list_box.h"
 #include "platform/resources.h"
 #include "platform/text_area.h"
+#include "support/events.h"
 #include "support/scoped_resources.h"
 #include "support/window_fixture.h"
 
@@ -266,6 +270,98 @@ TEST_F(CanvasInputTest, MouseMoveWithoutAButtonDoesNothing) {
   EXPECT_EQ(W().arrowEndX, 0);
   EXPECT_FALSE(W().isDrawing);
   EXPECT_FALSE(W().isPanning);
+}
+
+// ---- A release that never comes
+
+// A mouse event as the window system delivers it: `buttons` are those down after the event.
+void SendMouse(QWidget& widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
+               QPoint at) {
+  QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button, buttons,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&widget, &event);
+}
+
+// The release of a pan or a drawing drag goes elsewhere: a menu opens, the window is minimised,
+// the grab is taken, or it is simply never seen and the next press finds the button up. The
+// gesture ends there (a drawing drag adds no arrow and plays nothing), and a following left drag
+// draws an arrow.
+TEST_F(CanvasInputTest, ALostReleaseEndsTheGestureAndTheNextPressStartsAfresh) {
+  enum class Loss { MenuOpens, Minimised, GrabTaken, NextPressFindsTheButtonUp };
+  const struct {
+    const char* name;
+    Qt::MouseButton button;
+    Loss loss;
+  } cases[] = {
+      {"pan, a menu opens", Qt::RightButton, Loss::MenuOpens},
+      {"pan, minimised", Qt::RightButton, Loss::Minimised},
+      {"pan, grab taken", Qt::RightButton, Loss::GrabTaken},
+      {"pan, never seen", Qt::RightButton, Loss::NextPressFindsTheButtonUp},
+      {"drawing, a menu opens", Qt::LeftButton, Loss::MenuOpens},
+      {"drawing, minimised", Qt::LeftButton, Loss::Minimised},
+      {"drawing, grab taken", Qt::LeftButton, Loss::GrabTaken},
+      {"drawing with the middle button, never seen", Qt::MiddleButton,
+       Loss::NextPressFindsTheButtonUp},
+  };
+  ScopedResources shipped(QStringLiteral(ZORBANIL_SOURCE_DIR "/resources"));
+  W().Sound = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window1& w = W();
+    w.arrows = std::make_shared<ArrowCollection>();
+    w.arrowID = 0;
+    w.OffsetX = w.OffsetY = 0.5;
+    const bool pan = c.button == Qt::RightButton;
+    SendMouse(C(), QEvent::MouseButtonPress, c.button, c.button, {101, 101});
+    SendMouse(C(), QEvent::MouseMove, Qt::NoButton, c.button, {221, 141});
+    ASSERT_EQ(w.isPanning, pan);
+    ASSERT_EQ(w.isDrawing, !pan);
+    const int plays = platform::Sound::PlaysStarted();
+
+    switch (c.loss) {
+      case Loss::MenuOpens: {
+        QMenu menu(&w);
+        menu.addAction(QStringLiteral("Kopieren"));
+        menu.popup(C().mapToGlobal(QPoint(221, 141)));
+        ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+        EXPECT_FALSE(w.isPanning || w.isDrawing) << "ended as the menu opened";
+        menu.close();
+        ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+        break;
+      }
+      case Loss::Minimised:
+        w.showMinimized();
+        ASSERT_TRUE(WaitUntil([&] { return !w.isPanning && !w.isDrawing; }));
+        w.showNormal();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        break;
+      case Loss::GrabTaken: {
+        QEvent ungrab(QEvent::UngrabMouse);
+        QApplication::sendEvent(&C(), &ungrab);
+        break;
+      }
+      case Loss::NextPressFindsTheButtonUp:
+        break;
+    }
+    if (c.loss != Loss::NextPressFindsTheButtonUp) {
+      EXPECT_FALSE(w.isPanning);
+      EXPECT_FALSE(w.isDrawing);
+    }
+    EXPECT_EQ(w.arrows->Count(), 0) << "no arrow from a release the user never made";
+    EXPECT_EQ(platform::Sound::PlaysStarted(), plays);
+    EXPECT_EQ(w.OffsetX, pan ? 120.5 : 0.5);
+
+    // The next left drag, with the lost button up.
+    SendMouse(C(), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {301, 301});
+    EXPECT_FALSE(w.isPanning);
+    EXPECT_TRUE(w.isDrawing);
+    SendMouse(C(), QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {381, 301});
+    SendMouse(C(), QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {421, 301});
+    EXPECT_FALSE(w.isDrawing);
+    ASSERT_EQ(w.arrows->Count(), 1) << "the next left drag draws an arrow";
+    EXPECT_EQ(w.arrows->Value(0).cellsX, 3);
+    EXPECT_EQ(platform::Sound::PlaysStarted(), plays + 1);
+  }
 }
 
 // ---- Sound

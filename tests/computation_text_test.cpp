@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTextDocument>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -195,6 +196,14 @@ TEST(ComputationText, SumsAreTheStoredCellCounts) {
   EXPECT_EQ(result.alpha, 0.0);
 }
 
+TEST(ComputationText, MagnitudeHasTheSameDigitsInEveryBuild) {
+  // Here a library pow(x, 2) is an ulp off the square and the text would end in ...343.
+  const ArrowCollection far = Collection({{0, -102266151, 2220713}});
+  const QString text = ComputationText(&far, kPi).text;
+  EXPECT_TRUE(text.contains(U("√(-102266151² + 2220713²) = 102290259.58801341\n")))
+      << text.toStdString();
+}
+
 class ComputationTextWindow : public WindowTest {};
 
 TEST_F(ComputationTextWindow, ReplacesTheWholeTextAndStoresAlpha) {
@@ -206,6 +215,17 @@ TEST_F(ComputationTextWindow, ReplacesTheWholeTextAndStoresAlpha) {
       U("Kräfte aufteilen und summieren:\n    • F0:\tFx = \t3\tFy = \t4\n")));
   EXPECT_FALSE(W().TextArea1().Text().contains(QStringLiteral("old text")));
   EXPECT_EQ(W().Alpha, std::atan2(4.0, 3.0) * (180 / 3.14159265));
+}
+
+TEST_F(ComputationTextWindow, RebuildsKeepNoUndoHistory) {
+  // Each new arrow changes the text from its middle on: a partial rewrite, not a fresh text.
+  for (int i = 0; i < 20; ++i) {
+    AddArrow(40.0 * i, 0, 40.0 * (i + 1), -40);
+    W().BerechnungInTextarea1();
+  }
+  ASSERT_TRUE(W().TextArea1().Text().contains(QStringLiteral("F19:")));
+  EXPECT_EQ(W().TextArea1().document()->availableUndoSteps(), 0);
+  EXPECT_FALSE(W().TextArea1().document()->isUndoAvailable());
 }
 
 TEST_F(ComputationTextWindow, AbsentCollectionWritesTheZeroText) {

@@ -250,11 +250,9 @@ const std::vector<Case>& Cases() {
          EXPECT_EQ(c.list->SelectedRowIndex(), -1) << "a taken press selects nothing";
        }},
       {"ListSelectionChanged", Handler::kListSelection,
-       [](Controls& c) {
-         QTest::keyClick(c.list, c.list->SelectedRowIndex() == 1 ? Qt::Key_Up : Qt::Key_Down);
-       },
-       [](Controls& c) { EXPECT_EQ(c.list->SelectedRowIndex(), 1) << "the selection still moved"; },
-       [](Controls& c) { EXPECT_EQ(c.list->SelectedRowIndex(), 0); }},
+       [](Controls& c) { QTest::keyClick(c.list, Qt::Key_Down); },
+       [](Controls& c) { EXPECT_EQ(c.list->SelectedRowIndex(), 0) << "the selection still moved"; },
+       [](Controls& c) { EXPECT_EQ(c.list->SelectedRowIndex(), 1); }},
       {"ContainerPaint", Handler::kContainerPaint, [](Controls& c) { c.container->repaint(); }},
       {"ContainerMouseDown", Handler::kContainerDown,
        [](Controls& c) { DragOn(*c.container, Qt::LeftButton); },

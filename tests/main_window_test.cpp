@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <cstring>
+#include <vector>
 
 #include "app/app.h"
 #include "mainwindow/main_menu_bar.h"
@@ -18,6 +19,7 @@
 #include "platform/separator.h"
 #include "platform/text_area.h"
 #include "splitter/vurn_splitter.h"
+#include "support/events.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -254,6 +256,49 @@ TEST_F(FocusTest, TabLeavesTheListAndKeepsTheSelection) {
   EXPECT_EQ(W().SelectedArrowID, 1);
 }
 
+// The list's keys as in any list box, after Tab has brought the focus in: with nothing selected
+// Up and Down select the first arrow, Home and End the first and the last; the same after a
+// rebuild while the list keeps the focus.
+TEST_F(FocusTest, ListKeysSelectAsInAListBox) {
+  platform::ListBox& list = W().ListBox1();
+  platform::TextArea& text = W().TextArea1();
+  const struct {
+    const char* name;
+    int selected;
+    bool rebuild;
+    std::vector<Qt::Key> keys;
+    int expected;
+  } cases[] = {
+      {"down with nothing selected", -1, false, {Qt::Key_Down}, 0},
+      {"down, then up", -1, false, {Qt::Key_Down, Qt::Key_Up}, 0},
+      {"up with nothing selected", -1, false, {Qt::Key_Up}, 0},
+      {"down twice", -1, false, {Qt::Key_Down, Qt::Key_Down}, 1},
+      {"down from the first", 0, false, {Qt::Key_Down}, 1},
+      {"home", 2, false, {Qt::Key_Home}, 0},
+      {"end with nothing selected", -1, false, {Qt::Key_End}, 2},
+      {"end, then up", 0, false, {Qt::Key_End, Qt::Key_Up}, 1},
+      {"down after a rebuild", 1, true, {Qt::Key_Down}, 0},
+      {"end after a rebuild", 1, true, {Qt::Key_End}, 2},
+      {"home after a rebuild", 1, true, {Qt::Key_Home}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    list.SetSelectedRowIndex(c.selected);
+    text.setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&text, Qt::Key_Tab);
+    ASSERT_EQ(Focus(), &list);
+    ASSERT_EQ(list.SelectedRowIndex(), c.selected) << "Tab never changes the selection";
+    if (c.rebuild) {
+      W().UpdateListboxWithArrows();
+      ASSERT_EQ(list.SelectedRowIndex(), -1);
+      ASSERT_EQ(Focus(), &list);
+    }
+    for (Qt::Key key : c.keys) QTest::keyClick(&list, key);
+    EXPECT_EQ(list.SelectedRowIndex(), c.expected);
+    EXPECT_EQ(W().SelectedArrowID, c.expected);
+  }
+}
+
 int HighlightedPixels(platform::TextArea& text) {
   const QImage image = text.viewport()->grab().toImage();
   const QRgb highlight = text.palette().color(QPalette::Active, QPalette::Highlight).rgb();
@@ -279,6 +324,51 @@ TEST_F(FocusTest, TextSelectionShowsOnlyWhileTheTextAreaHasTheFocus) {
   text.setFocus(Qt::OtherFocusReason);
   QCoreApplication::processEvents();
   EXPECT_GT(HighlightedPixels(text), 500) << "and shows again with the focus";
+}
+
+// A menu of the window, opened from the keyboard, takes Qt's focus but not the user's: the
+// selection that Copy would copy stays in sight. Another active window does take the focus.
+TEST_F(FocusTest, TextSelectionStaysInSightUnderAMenuOfItsWindow) {
+  platform::TextArea& text = W().TextArea1();
+  text.setFocus(Qt::OtherFocusReason);
+  text.selectAll();
+  QCoreApplication::processEvents();
+  ASSERT_GT(HighlightedPixels(text), 500);
+
+  QTest::keyClick(&W(), Qt::Key_E, Qt::AltModifier);
+  ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+  EXPECT_GT(HighlightedPixels(text), 500) << "shown while the Edit menu is open";
+  // Escape closes the menu and leaves the menu bar holding the keyboard; the second one gives
+  // the keyboard back.
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+  EXPECT_GT(HighlightedPixels(text), 500) << "shown while the menu bar holds the keyboard";
+  QTest::keyClick(Focus(), Qt::Key_Escape);
+  EXPECT_EQ(Focus(), &text);
+  EXPECT_GT(HighlightedPixels(text), 500) << "and after the menus closed";
+
+  {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(HighlightedPixels(text), 0) << "hidden while another window is active";
+    EXPECT_TRUE(text.textCursor().hasSelection());
+  }
+  W().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+  ASSERT_EQ(Focus(), &text);
+  EXPECT_GT(HighlightedPixels(text), 500) << "shown again with the window";
+
+  // From the menu bar the focus goes on to the list: hidden, though the text area itself saw
+  // no focus event on the way.
+  QTest::keyClick(&W(), Qt::Key_E, Qt::AltModifier);
+  ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+  W().ListBox1().setFocus(Qt::MouseFocusReason);
+  ASSERT_EQ(Focus(), &W().ListBox1());
+  EXPECT_EQ(HighlightedPixels(text), 0) << "hidden while the list has the focus";
 }
 
 TEST(MainWindowPlacement, OpensCentredOnThePrimaryScreen) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMouseEvent>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -132,8 +133,9 @@ class RandomUse : public WindowTest {
                                        static_cast<platform::Control*>(&w.ListBox1()),
                                        static_cast<platform::Control*>(&w.TextArea1()),
                                        static_cast<platform::Control*>(&w.Vurn_Splitter1())}) {
-      ASSERT_GE(c->Width(), 0);
-      ASSERT_GE(c->Height(), 0);
+      // A size below zero reads back as written and shows as empty.
+      ASSERT_EQ(c->Widget().width(), std::max(0, c->Width()));
+      ASSERT_EQ(c->Widget().height(), std::max(0, c->Height()));
     }
   }
 

@@ -345,10 +345,10 @@ TEST(SplitterMovableControl, ReadsAndWritesAnyControlOrContainer) {
     m.SetWidth(150);
     m.SetHeight(m.Height() + 0);
     EXPECT_EQ(QRect(c->Left(), c->Top(), c->Width(), c->Height()), QRect(30, 40, 150, 4));
-    // A negative size is passed on; the control shows it as empty.
+    // A negative size is passed on and reads back as written; the control shows it as empty.
     m.SetHeight(-25);
-    EXPECT_EQ(c->Height(), 0);
-    EXPECT_EQ(m.Height(), 0);
+    EXPECT_EQ(c->Height(), -25);
+    EXPECT_EQ(m.Height(), -25);
     EXPECT_EQ(c->Widget().height(), 0);
     EXPECT_EQ(m.Width(), 150);
   }
@@ -445,6 +445,24 @@ TEST_F(SplitterOnWindowTest, EdgeLocksKeepWorkingAfterADragAndADragAfterAResize)
   W().SetContentSize(880, 688);
   QCoreApplication::processEvents();
   ExpectPanes(354);
+}
+
+TEST_F(SplitterOnWindowTest, ADragWhileTheCanvasIsBelowZeroKeepsThePanesJoined) {
+  // 409 pixels less: the edge locks leave the canvas 5 pixels below zero height.
+  W().SetContentSize(880, 279);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(W().Height(), 279);
+  ExpectPanes(-5);
+  EXPECT_EQ(W().Canvas1().Widget().height(), 0) << "shown clamped";
+
+  Drag({+100});
+  ExpectPanes(95);
+  W().SetContentSize(880, 688);
+  QCoreApplication::processEvents();
+  ExpectPanes(504);
+  const QRect canvas = W().Canvas1().Widget().geometry();
+  EXPECT_EQ(canvas.bottom() + 1, W().Vurn_Splitter1().Widget().geometry().top())
+      << "no overlap or gap between the canvas and the bar";
 }
 
 TEST_F(SplitterOnWindowTest, AFlickFarPastTheWindowsEdgesLeavesNoPartedOrNegativePanes) {

@@ -18,7 +18,7 @@ ArrowDirection DirectionOf(const ArrowRecord& arrow, double pi, double gridSize)
   double angle = std::atan2(-dy, dx) * (180.0 / pi);
   // Strictly below: the negative zero of an arrow pointing right stays as it is.
   if (angle < 0) angle = angle + 360;
-  const double length = std::sqrt(std::pow(dx, 2.0) + std::pow(dy, 2.0)) / gridSize;
+  const double length = std::sqrt(dx * dx + dy * dy) / gridSize;  // as exact in every build
   return {angle, length};
 }
 

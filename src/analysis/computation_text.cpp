@@ -46,7 +46,8 @@ ComputationResult ComputationText(const ArrowCollection* arrows, double pi) {
 
   text += u"Betrag der resultierenden Kraft R (In Blöcken):";
   text += eol;
-  const double r = std::sqrt(std::pow(sumFx, 2.0) + std::pow(sumFy, 2.0));
+  // Squared by multiplication: a library pow() may be an ulp off, and the digits are shown.
+  const double r = std::sqrt(sumFx * sumFx + sumFy * sumFy);
   text += u"    • R = √(ΣFx² + ΣFy²) = √(";
   AppendStr(text, sumFx);
   text += u"² + ";

@@ -47,6 +47,13 @@ void Window1::Canvas1_MouseDrag(platform::Canvas& sender, int x, int y) {
 void Window1::Canvas1_MouseUp(platform::Canvas& sender, int x, int y) {
   if (isPanning) isPanning = false;
   if (!isDrawing) return;
+  if (sender.IsReleaseLost()) {
+    // The user let go somewhere else (a menu opened, the window went away): where is unknown, and
+    // a stray arrow would move the start of every later one. The preview goes, nothing is added.
+    isDrawing = false;
+    sender.Refresh(false);
+    return;
+  }
 
   arrowEndX = canvas::SnappedWorld(x, OffsetX, GRID_SIZE);
   arrowEndY = canvas::SnappedWorld(y, OffsetY, GRID_SIZE);

@@ -15,19 +15,30 @@ QPoint Pixel(const QMouseEvent& event) {
 void ButtonDrag::Press(const QMouseEvent& event, const std::function<bool(int x, int y)>& take) {
   if (button_ != Qt::NoButton) return;  // a second button during a drag
   button_ = event.button();
-  const QPoint p = Pixel(event);
-  if (!take(p.x(), p.y())) button_ = Qt::NoButton;
+  last_ = Pixel(event);
+  if (!take(last_.x(), last_.y())) button_ = Qt::NoButton;
 }
 
-std::optional<QPoint> ButtonDrag::Drag(const QMouseEvent& event) const {
+std::optional<QPoint> ButtonDrag::Drag(const QMouseEvent& event) {
   if (button_ == Qt::NoButton || !(event.buttons() & button_)) return std::nullopt;
-  return Pixel(event);
+  last_ = Pixel(event);
+  return last_;
 }
 
 std::optional<QPoint> ButtonDrag::Release(const QMouseEvent& event) {
   if (button_ == Qt::NoButton || event.button() != button_) return std::nullopt;
   button_ = Qt::NoButton;
   return Pixel(event);
+}
+
+bool ButtonDrag::ReleaseLost(const QMouseEvent& press) const {
+  return button_ != Qt::NoButton && !(press.buttons() & button_);
+}
+
+std::optional<QPoint> ButtonDrag::Lose() {
+  if (button_ == Qt::NoButton) return std::nullopt;
+  button_ = Qt::NoButton;
+  return last_;
 }
 
 }  // namespace platform

@@ -13,7 +13,9 @@
 namespace platform {
 
 // A drawing surface. It reports the press of one button, its drags and the release of that same
-// button; other buttons pressed meanwhile are ignored.
+// button; other buttons pressed meanwhile are ignored. When the release is lost (a menu opens, the
+// grab goes, the canvas is hidden, or a press finds the button up) it reports a release at the
+// last position seen, with IsReleaseLost() true, so the next press starts afresh.
 class Canvas : public QWidget, public Control {
  public:
   explicit Canvas(QWidget* parent = nullptr);
@@ -26,6 +28,8 @@ class Canvas : public QWidget, public Control {
 
   // True while the press being handled (or dragged) is the right button's.
   bool IsContextualClick() const { return contextual_; }
+  // True while the release being handled is one the user never made on the canvas.
+  bool IsReleaseLost() const { return releaseLost_; }
   void Refresh(bool immediately = true);
   void RaiseOpening() override;
 
@@ -34,11 +38,19 @@ class Canvas : public QWidget, public Control {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Follow(bool on);
+  void ReleaseLost();
+
   ButtonDrag drag_;
   TextLayoutCache layouts_;
   bool contextual_ = false;
+  bool releaseLost_ = false;
+  bool watchingPopups_ = false;
 };
 
 }  // namespace platform

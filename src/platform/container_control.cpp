@@ -53,6 +53,7 @@ void ContainerControl::paintEvent(QPaintEvent* event) {
 }
 
 void ContainerControl::mousePressEvent(QMouseEvent* event) {
+  if (drag_.ReleaseLost(*event)) drag_.Lose();  // its release went elsewhere: start afresh
   drag_.Press(*event, [&](int x, int y) {
     return GuardedAnswer([&] { return Event_MouseDown(x, y); }, false);
   });

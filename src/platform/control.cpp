@@ -5,10 +5,15 @@
 
 namespace platform {
 
-int Control::Left() const { return widget_.x(); }
-int Control::Top() const { return widget_.y(); }
-int Control::Width() const { return widget_.width(); }
-int Control::Height() const { return widget_.height(); }
+Control::Control(QWidget& widget)
+    : widget_(widget), bounds_{widget.x(), widget.y(), widget.width(), widget.height()} {}
+
+// The place as given, not as shown: the widget cannot be smaller than empty, but whoever sizes
+// the control goes on from the size it wrote.
+int Control::Left() const { return bounds_.left; }
+int Control::Top() const { return bounds_.top; }
+int Control::Width() const { return bounds_.width; }
+int Control::Height() const { return bounds_.height; }
 
 void Control::SetBounds(int left, int top, int width, int height) {
   bounds_ = {left, top, width, height};

@@ -10,7 +10,7 @@ namespace platform {
 // its distance from the same edge of the window's content area when that area is resized.
 class Control {
  public:
-  explicit Control(QWidget& widget) : widget_(widget) {}
+  explicit Control(QWidget& widget);
   virtual ~Control() = default;
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
@@ -23,7 +23,7 @@ class Control {
   int Height() const;
   void SetLeft(int left) { SetBounds(left, bounds_.top, bounds_.width, bounds_.height); }
   void SetTop(int top) { SetBounds(bounds_.left, top, bounds_.width, bounds_.height); }
-  // A negative size shows as an empty control.
+  // A negative size shows as an empty control, and reads back as given.
   void SetWidth(int width) { SetBounds(bounds_.left, bounds_.top, width, bounds_.height); }
   void SetHeight(int height) { SetBounds(bounds_.left, bounds_.top, bounds_.width, height); }
   void SetBounds(int left, int top, int width, int height);

@@ -1,6 +1,7 @@
 #include "platform/list_box.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -105,6 +106,35 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event) {
     if (GuardedAnswer([&] { return MouseDown(*this, p.x(), p.y()); }, false)) return true;
   }
   return QTableView::eventFilter(watched, event);
+}
+
+// Keys as in a list box: Home and End go to the first and last row rather than across the
+// columns, and Up or Down with nothing selected select the first row, not the one after the
+// current cell the view keeps without a selection.
+void ListBox::keyPressEvent(QKeyEvent* event) {
+  PublishRows();
+  const int rows = model_->rowCount();
+  int row = -1;
+  switch (event->key()) {
+    case Qt::Key_Home:
+      row = 0;
+      break;
+    case Qt::Key_End:
+      row = rows - 1;
+      break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (SelectedRowIndex() < 0) row = 0;
+      break;
+    default:
+      break;
+  }
+  if (rows == 0 || row < 0) {
+    QTableView::keyPressEvent(event);
+    return;
+  }
+  selectRow(row);
+  event->accept();
 }
 
 void ListBox::ReportSelection() {

@@ -53,6 +53,7 @@ class ListBox : public QTableView, public Control {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ReportSelection();

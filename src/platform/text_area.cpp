@@ -1,6 +1,7 @@
 #include "platform/text_area.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -12,6 +13,11 @@ TextArea::TextArea(QWidget* parent)
     : QPlainTextEdit(parent), Control(static_cast<QWidget&>(*this)) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { FocusMoved(now); });
+  // The text is the program's, replaced whole: there is nothing for the user to undo, and a
+  // history would keep every replaced line for good.
+  document()->setUndoRedoEnabled(false);
 }
 
 void TextArea::SetText(const QString& text) {
@@ -60,16 +66,28 @@ void TextArea::SetHideSelection(bool hide) {
   ApplySelectionColors();
 }
 
-// Without the focus the text control paints its selection in the palette's inactive colours;
-// making those the plain text colours hides the selection until the focus comes back.
+// The focus as the user sees it changes with Qt's, except that a menu leaves it where it was: the
+// user picks Copy seeing what it copies.
+void TextArea::FocusMoved(QWidget* now) {
+  if (now && (qobject_cast<QMenuBar*>(now) || now->window()->windowType() == Qt::Popup)) return;
+  if (focused_ == (now == this)) return;
+  focused_ = now == this;
+  if (hideSelection_) ApplySelectionColors();
+}
+
+// Without Qt's focus, also while a menu is open, the text control paints its selection in the
+// palette's inactive colours. Hiding the selection makes those the plain text colours while the
+// text area lacks the focus; while a menu has only taken Qt's focus they are the active ones.
 void TextArea::ApplySelectionColors() {
   QPalette p = palette();
   const QPalette standard = QApplication::palette(this);
   for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
     const QPalette::ColorRole plain = role == QPalette::Highlight ? QPalette::Base : QPalette::Text;
-    p.setBrush(QPalette::Inactive, role,
-               hideSelection_ ? p.brush(QPalette::Inactive, plain)
-                              : standard.brush(QPalette::Inactive, role));
+    QBrush brush = standard.brush(QPalette::Inactive, role);
+    if (hideSelection_)
+      brush =
+          focused_ ? standard.brush(QPalette::Active, role) : p.brush(QPalette::Inactive, plain);
+    p.setBrush(QPalette::Inactive, role, brush);
   }
   setPalette(p);
 }

@@ -23,9 +23,13 @@ class TextArea : public QPlainTextEdit, public Control {
   void SetHideSelection(bool hide);
 
  private:
+  void FocusMoved(QWidget* now);
   void ApplySelectionColors();
 
   bool hideSelection_ = false;
+  // Whether the text area holds the focus as the user sees it: the menu bar and an open menu
+  // take Qt's focus, not the user's.
+  bool focused_ = false;
   QString shown_;  // the text last set, to find what changed
   int shownRevision_ = -1;
 };
