@@ -15,7 +15,9 @@ double SectorBoundary(double alpha) {
 
 Geometry ComputeGeometry(double ox, double oy, double ex, double ey, double alpha, double pi) {
   Geometry geo;
-  geo.r = std::sqrt(std::pow(ex - ox, 2.0) + std::pow(ey - oy, 2.0));
+  const double dx = ex - ox;
+  const double dy = ey - oy;
+  geo.r = std::sqrt(dx * dx + dy * dy);  // squared as in the text, alike in every build
   geo.arcRadius = 0.8 * geo.r;
   geo.f = pi / 180;
   geo.a1 = alpha * geo.f;
