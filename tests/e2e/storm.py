@@ -15,7 +15,6 @@ again. On a failure it prints the seed and the last events.
 
 import argparse
 import collections
-import os
 import random
 import re
 import shutil
@@ -57,48 +56,6 @@ def parse_cells(text):
     return cells
 
 
-# Openbox with few bindings: a click focuses and raises, a title bar drags, its buttons minimise
-# and close, alt+F4 closes. No menus on the desktop or the title bar, where random keys could
-# send a window to another desktop or end the window manager; no iconify animation, which
-# slides windows in from below the screen; a single desktop.
-OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
-  <theme><animateIconify>no</animateIconify></theme>
-  <desktops><number>1</number></desktops>
-  <keyboard>
-    <keybind key="A-F4"><action name="Close"/></keybind>
-  </keyboard>
-  <mouse>
-    <context name="Client">
-      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/>
-      </mousebind>
-      <mousebind button="Right" action="Press"><action name="Focus"/><action name="Raise"/>
-      </mousebind>
-    </context>
-    <context name="Titlebar">
-      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/>
-      </mousebind>
-      <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
-    </context>
-    <context name="Iconify">
-      <mousebind button="Left" action="Click"><action name="Iconify"/></mousebind>
-    </context>
-    <context name="Close">
-      <mousebind button="Left" action="Click"><action name="Close"/></mousebind>
-    </context>
-  </mouse>
-</openbox_config>
-"""
-
-
-def openbox_config():
-    config = tempfile.NamedTemporaryFile("w", prefix="storm-openbox-", suffix=".xml", delete=False)
-    with config:
-        config.write(OPENBOX_RC)
-    return config.name
-
-
 class Storm:
     def __init__(self, program, seed, events, checkpoint_every, verbose):
         self.program_path = program
@@ -117,15 +74,10 @@ class Storm:
         self.checked = set()
         self.stderr = None
         self.x = None
-        self.openbox_config = openbox_config()
         self.s = Session()
         try:
-            openbox = ["openbox", "--sm-disable", "--config-file", self.openbox_config]
-            self.s.helpers.append(subprocess.Popen(openbox, env=self.s.env,
-                                                   stdout=subprocess.DEVNULL,
-                                                   stderr=subprocess.DEVNULL))
+            self.s.start_window_manager(desktops=DESKTOPS)
             self.x = XClient(self.s.display)
-            self.s.wait_for(self.x.window_manager_running, "openbox")
         except BaseException:
             self.close()
             raise
@@ -134,7 +86,6 @@ class Storm:
         if self.x:
             self.x.close()
         self.s.close()
-        os.unlink(self.openbox_config)
         if self.stderr:
             self.stderr.close()
 
