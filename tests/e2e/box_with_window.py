@@ -5,6 +5,9 @@ built program under openbox with two desktops, and bare in Xvfb.
 - The box iconified on its own while the window is away and then mapped again: the box is back.
 - The window unmapped by another client, the desktop switched with the wheel on the root window,
   the window mapped and activated there: the box is on that desktop too, shown and active.
+- A close request that arrives between the press and the release of the toolbar button that
+  opens a box: the program ends with exit code 0 (the box shown after the close must not keep it
+  running without a window). It is a race, so it is tried a few times.
 - The main X window destroyed by another client, with and without a window manager and a box:
   the program ends with a non-zero exit code and one message.
 
@@ -24,6 +27,7 @@ class Run:
     """The program in an X server of its own, openbox with two desktops where asked."""
 
     def __init__(self, program, window_manager):
+        self.program = program
         self.s = Session()
         try:
             if window_manager:
@@ -114,6 +118,30 @@ def box_on_other_desktop(r, check):
     r.wait(lambda: not any(r.x.viewable(w) for w in r.boxes()), "the box to close on Escape")
 
 
+def closed_during_click(r, check, tries=5):
+    codes = []
+    for i in range(tries):
+        if i:
+            r.s.start_program(r.program)
+            r.s.find_window()
+            r.main = int(r.s.window)
+        r.wait(lambda: r.x.active_window() == r.main, "the window to become active")
+        r.x.motion(r.s.cx + DOTS, r.s.toolbar_y)
+        r.x.sync()
+        r.x.button(1, True)
+        r.x.close_request(r.main)
+        r.x.button(1, False)
+        r.x.sync()
+        try:
+            codes.append(r.s.program.wait(10))
+        except subprocess.TimeoutExpired:
+            codes.append(None)
+            r.s.program.kill()
+            r.s.program.wait()
+    check(codes == [0] * tries, f"a close between a button's press and release ends the program "
+                                f"with 0 every time (exit codes {codes})")
+
+
 def main_window_destroyed(r, check, with_box):
     if with_box:
         r.open_box()
@@ -143,6 +171,7 @@ def main():
     cases = [
         ("box iconified alone", True, box_iconified_alone),
         ("box on another desktop", True, box_on_other_desktop),
+        ("closed during a click", True, closed_during_click),
     ]
     for window_manager in (False, True):
         for with_box in (False, True):
