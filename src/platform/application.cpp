@@ -12,6 +12,14 @@ void DesktopApplication::PublishVersion() {
                             .arg(NonReleaseVersion));
 }
 
+int DesktopApplication::exec() {
+  DesktopApplication* app = Instance();
+  if (app) app->windowWatch_.SetArmed(true);
+  const int code = QApplication::exec();
+  if (app) app->windowWatch_.SetArmed(false);
+  return code;
+}
+
 DesktopApplication* DesktopApplication::Instance() {
   return dynamic_cast<DesktopApplication*>(QCoreApplication::instance());
 }

@@ -7,6 +7,7 @@
 #include "platform/menus.h"
 #include "platform/resources.h"
 #include "platform/sound_output.h"
+#include "platform/window_watch.h"
 
 namespace platform {
 
@@ -38,6 +39,10 @@ class DesktopApplication : public QApplication {
   int UnhandledExceptions = 0;
   bool ErrorDialogsEnabled = true;
 
+  // Runs the event loop until the program quits or its window goes away, however it goes.
+  static int exec();
+  WindowWatch& Windows() { return windowWatch_; }
+
   // The running application object, if it is one of these.
   static DesktopApplication* Instance();
 
@@ -45,6 +50,7 @@ class DesktopApplication : public QApplication {
   QPointer<MenuBar> menuBar_;
   ResourceManager resources_;
   SoundOutput sounds_;
+  WindowWatch windowWatch_;
 };
 
 }  // namespace platform

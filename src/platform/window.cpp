@@ -5,11 +5,14 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
+#include "platform/application.h"
 #include "platform/control.h"
 #include "platform/menus.h"
 #include "platform/toolbar.h"
+#include "platform/x11_window.h"
 
 namespace platform {
 
@@ -30,7 +33,32 @@ class Window::ContentArea : public QWidget {
   const std::vector<Control*>& controls_;
 };
 
-Window::Window() : layout_(new QVBoxLayout(this)) {
+// Watches what the window system does to the window and to a modal box over it: a box must never
+// be left where the user cannot see it while the window it blocks is on the screen.
+class Window::ModalKeeper : public QObject {
+ public:
+  explicit ModalKeeper(Window& window) : QObject(&window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_.windowHandle()) {
+      // Mapped again, by us or by another client; Qt tells it as an expose of the native window.
+      if (event->type() == QEvent::Expose && window_.windowHandle()->isExposed())
+        window_.BringModalAlong();
+    } else if (event->type() == QEvent::WindowStateChange && watched == window_.OwnModal()) {
+      // A box iconified on its own: back with its window, unless that was iconified first.
+      auto* box = static_cast<QWidget*>(watched);
+      if (box->isMinimized() && !window_.isMinimized() && !x11::Iconic(window_.winId()))
+        window_.BringModalAlong();
+    }
+    return false;
+  }
+
+ private:
+  Window& window_;
+};
+
+Window::Window() : layout_(new QVBoxLayout(this)), modalKeeper_(new ModalKeeper(*this)) {
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(0);
   content_ = new ContentArea(this, controls_);
@@ -58,6 +86,8 @@ void Window::Open() {
   show();
   FitToContent();
   PlaceOnScreen();  // the bars' heights are final only now
+  windowHandle()->installEventFilter(modalKeeper_);
+  if (DesktopApplication* app = DesktopApplication::Instance()) app->Windows().Watch(*this);
 }
 
 void Window::PlaceOnScreen() {
@@ -83,6 +113,47 @@ void Window::closeEvent(QCloseEvent* event) {
     return;
   }
   QWidget::closeEvent(event);
+}
+
+bool Window::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::WindowBlocked:
+      // The box that blocks us now: watched for being iconified without us.
+      if (QWidget* box = OwnModal()) box->installEventFilter(modalKeeper_);
+      break;
+    case QEvent::Show:
+    case QEvent::WindowActivate:
+      BringModalAlong();
+      break;
+    case QEvent::WindowStateChange:
+      if (!isMinimized()) BringModalAlong();
+      break;
+    default:
+      break;
+  }
+  return QWidget::event(event);
+}
+
+// The modal box open over this window, if any.
+QWidget* Window::OwnModal() const {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || modal == this || !modal->parentWidget()) return nullptr;
+  return modal->parentWidget()->window() == this ? modal : nullptr;
+}
+
+// Whenever the window is shown, restored, mapped or activated, a modal box over it comes along:
+// the same desktop, mapped, raised and active. Without it the user sees a window that takes no
+// input and nothing that says why.
+void Window::BringModalAlong() {
+  QWidget* box = OwnModal();
+  if (!box || !isVisible() || isMinimized()) return;
+  const WId boxId = box->winId();
+  const std::optional<std::uint32_t> desktop = x11::Desktop(winId());
+  if (desktop && x11::Desktop(boxId) != desktop) x11::MoveToDesktop(boxId, *desktop);
+  if (box->isMinimized()) box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
+  if (!x11::Mapped(boxId)) x11::Map(boxId);
+  box->raise();
+  if (QApplication::activeWindow() != box) box->activateWindow();
 }
 
 // The bars' heights are known only once they are polished and laid out; the content area keeps

@@ -56,17 +56,22 @@ class Window : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
   virtual void Layout() {}
   virtual void CreateControls() {}
   virtual void Event_Opening() {}
 
  private:
   class ContentArea;
+  class ModalKeeper;
   void FitToContent();
   void PlaceOnScreen();
+  QWidget* OwnModal() const;
+  void BringModalAlong();
 
   QVBoxLayout* layout_;
   ContentArea* content_;
+  ModalKeeper* modalKeeper_;
   QPointer<MenuBar> menuBar_;
   QPointer<Toolbar> toolbar_;
   std::vector<Control*> controls_;

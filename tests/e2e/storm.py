@@ -4,8 +4,15 @@ arrows drawn and the view panned with the mouse, the toolbar's buttons, keys, th
 from tiny to far larger than the screen, moved, minimised and restored, close requests, and the
 confirmation and message dialogs answered or left open while the storm goes on around them.
 
+The storm also presses on the canvas and lets the release go elsewhere, opens menus during a
+drag, has another client unmap and map the main window or destroy it, turns the wheel on the root
+window (which switches desktops) and iconifies a window while a box is open. Sound is on, played
+into a sound server of the run's own where there is one.
+
 It fails when the program crashes or reports an error, when it runs on without its main window on
 the screen, when a dialog is not transient for the main window or opens wholly off the screen,
+when a modal box stays out of sight while its window is on the screen, when a destroyed main
+window does not end the program with its one message,
 and when, at a checkpoint every few hundred events, a drawn arrow no longer reaches the
 computation text. A close request that ends the program is no failure: the program is started
 again. On a failure it prints the seed and the last events.
@@ -15,7 +22,6 @@ again. On a failure it prints the seed and the last events.
 
 import argparse
 import collections
-import os
 import random
 import re
 import shutil
@@ -37,6 +43,11 @@ SIZES = [(5000, 4000), (4000, 300), (300, 3000), (1, 1), (10, 10), (64, 64), (20
          (1280, 1024), (880, 772)]
 # How long the program may go on without its main window on the screen.
 GRACE = 8
+# How long a modal box may stay out of sight while its window is on the screen.
+BOX_GRACE = 3
+# Two desktops, so that the wheel on the root window can take the window from its box.
+DESKTOPS = 2
+DESTROYED = "Zorbanil: Das Hauptfenster wurde von außen zerstört"
 ARROW_LINE = re.compile(r"^    • F(\d+):\tFx = \t(\S+)\tFy = \t(\S+)$", re.M)
 
 
@@ -57,48 +68,6 @@ def parse_cells(text):
     return cells
 
 
-# Openbox with few bindings: a click focuses and raises, a title bar drags, its buttons minimise
-# and close, alt+F4 closes. No menus on the desktop or the title bar, where random keys could
-# send a window to another desktop or end the window manager; no iconify animation, which
-# slides windows in from below the screen; a single desktop.
-OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
-  <theme><animateIconify>no</animateIconify></theme>
-  <desktops><number>1</number></desktops>
-  <keyboard>
-    <keybind key="A-F4"><action name="Close"/></keybind>
-  </keyboard>
-  <mouse>
-    <context name="Client">
-      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/>
-      </mousebind>
-      <mousebind button="Right" action="Press"><action name="Focus"/><action name="Raise"/>
-      </mousebind>
-    </context>
-    <context name="Titlebar">
-      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/>
-      </mousebind>
-      <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
-    </context>
-    <context name="Iconify">
-      <mousebind button="Left" action="Click"><action name="Iconify"/></mousebind>
-    </context>
-    <context name="Close">
-      <mousebind button="Left" action="Click"><action name="Close"/></mousebind>
-    </context>
-  </mouse>
-</openbox_config>
-"""
-
-
-def openbox_config():
-    config = tempfile.NamedTemporaryFile("w", prefix="storm-openbox-", suffix=".xml", delete=False)
-    with config:
-        config.write(OPENBOX_RC)
-    return config.name
-
-
 class Storm:
     def __init__(self, program, seed, events, checkpoint_every, verbose):
         self.program_path = program
@@ -112,20 +81,19 @@ class Storm:
         self.quits = 0
         self.checkpoints = 0
         self.dialogs_seen = 0
+        self.destroys = 0
+        self.destroyed = False
+        self.box_away_since = None
         self.main = None
         self.bars = None
         self.checked = set()
         self.stderr = None
         self.x = None
-        self.openbox_config = openbox_config()
         self.s = Session()
         try:
-            openbox = ["openbox", "--sm-disable", "--config-file", self.openbox_config]
-            self.s.helpers.append(subprocess.Popen(openbox, env=self.s.env,
-                                                   stdout=subprocess.DEVNULL,
-                                                   stderr=subprocess.DEVNULL))
+            self.s.start_window_manager(desktops=DESKTOPS)
             self.x = XClient(self.s.display)
-            self.s.wait_for(self.x.window_manager_running, "openbox")
+            self.sound = self.s.start_audio_server()
         except BaseException:
             self.close()
             raise
@@ -134,7 +102,6 @@ class Storm:
         if self.x:
             self.x.close()
         self.s.close()
-        os.unlink(self.openbox_config)
         if self.stderr:
             self.stderr.close()
 
@@ -162,6 +129,8 @@ class Storm:
             self.stderr.close()
         self.stderr = tempfile.NamedTemporaryFile(prefix="storm-stderr-", suffix=".txt")
         self.s.start_program(self.program_path, stderr=self.stderr)
+        self.destroyed = False
+        self.box_away_since = None
         self.main = None
         self.checked = set()
 
@@ -181,6 +150,10 @@ class Storm:
             self.bars = h - CONTENT_H
         self.note(f"started pid {self.process.pid}, main window 0x{self.main:x} at "
                   f"({x}, {y}) {w}x{h}")
+        if self.sound:
+            cx, cy, _, _ = self.content_origin()
+            self.note("toolbar 'Sound': on")
+            self.click(cx + TOOLBAR["Sound"], cy - 30)
 
     def find_main(self):
         for w in self.x.clients():
@@ -240,13 +213,47 @@ class Storm:
         return x + width <= 0 or y + height <= 0 or x >= SCREEN_W or y >= SCREEN_H
 
     def main_hidden(self):
-        """Neither on the screen nor minimised: withdrawn, as a closed window is."""
-        return not self.x.viewable(self.main) and not self.x.iconic(self.main)
+        """Neither on the screen nor minimised nor on another desktop: withdrawn, as a closed
+        window is."""
+        return not self.x.viewable(self.main) and not self.x.iconic(self.main) and \
+            not self.elsewhere(self.main)
+
+    def elsewhere(self, window):
+        desktop = self.x.desktop(window)
+        return desktop is not None and desktop != self.x.current_desktop() and \
+            desktop != 0xFFFFFFFF
+
+    def check_box_with_window(self):
+        """While the main window is on the screen, every box of the program is too."""
+        away = []
+        if self.x.viewable(self.main):
+            for w in self.x.clients():
+                if w != self.main and self.x.pid(w) == self.process.pid and \
+                        not self.x.viewable(w):
+                    state = "iconified" if self.x.iconic(w) else \
+                        f"on desktop {self.x.desktop(w)}" if self.elsewhere(w) else "unmapped"
+                    away.append(f"0x{w:x} {self.x.name(w)!r} {state}")
+        if not away:
+            self.box_away_since = None
+        elif self.box_away_since is None:
+            self.box_away_since = time.time()
+        elif time.time() - self.box_away_since > BOX_GRACE:
+            raise StormFailure(f"the main window is shown but its box is not: {', '.join(away)}")
 
     def ended(self):
         """Handles the program's end: a clean quit starts it again, anything else fails."""
         code = self.process.returncode
         err = self.error_output()
+        if self.destroyed:
+            # Destroyed by another client: a non-zero code and the one message say so.
+            if code == 0 or err.count("Zorbanil: ") != 1 or DESTROYED not in err or \
+                    reports_failure(err):
+                raise StormFailure(f"a destroyed main window ended the program with exit code "
+                                   f"{code}\n--- its error output:\n{err[-4000:]}")
+            self.destroys += 1
+            self.note("the program ended with its destroyed window; starting it again")
+            self.start()
+            return
         if code != 0 or reports_failure(err):
             raise StormFailure(f"the program ended with exit code {code}\n--- its error "
                                f"output:\n{err[-4000:]}")
@@ -301,8 +308,8 @@ class Storm:
         """One event at the main window, or at whatever has the focus."""
         r = self.rng
         kind = r.choices(["draw", "pan", "toolbar", "key", "click", "resize", "move", "minimise",
-                          "restore", "close"],
-                         weights=[28, 10, 14, 16, 5, 5, 2, 2, 3, 1])[0]
+                          "restore", "close", "lost release", "unmap", "root wheel", "destroy"],
+                         weights=[28, 10, 14, 16, 5, 5, 2, 2, 3, 1, 4, 1, 1, 0.1])[0]
         if kind in ("draw", "pan"):
             x1, y1 = self.canvas_point()
             if r.random() < 0.8:
@@ -343,8 +350,73 @@ class Storm:
             else:
                 self.note("restore by activating")
                 self.xdo("windowactivate", self.main)
+        elif kind == "lost release":
+            self.lost_release()
+        elif kind == "unmap":
+            self.note(f"another client unmaps the main window, then maps it")
+            self.xdo("windowunmap", self.main)
+            if r.random() < 0.5:
+                self.root_wheel()
+            self.xdo("windowmap", self.main)
+            if r.random() < 0.5:
+                self.xdo("windowactivate", self.main)
+        elif kind == "root wheel":
+            self.root_wheel()
+            if r.random() < 0.7:
+                self.note("and back by activating the main window")
+                self.xdo("windowactivate", self.main)
+        elif kind == "destroy":
+            self.note(f"another client destroys the main window 0x{self.main:x}")
+            self.destroyed = True
+            self.xdo("windowclose", self.main)
+            self.check_ended_or_shown()
+            if self.destroyed:
+                raise StormFailure("the program runs on after its main window was destroyed")
         else:
             self.close_request()
+
+    def lost_release(self):
+        """A press on the canvas whose release the canvas never sees as its own."""
+        r = self.rng
+        x, y = self.canvas_point()
+        self.x.motion(x, y)
+        self.x.button(1, True)
+        self.x.motion(x + r.randint(-60, 60), y + r.randint(-60, 60))
+        how = r.choice(["menu", "elsewhere", "minimise", "unmap"])
+        self.note(f"press at ({x}, {y}), released after: {how}")
+        if how == "menu":
+            self.x.key("alt+f")
+        elif how == "elsewhere":
+            self.x.motion(r.randint(0, SCREEN_W - 1), r.randint(0, SCREEN_H - 1))
+        elif how == "minimise":
+            self.xdo("windowminimize", self.main)
+        else:
+            self.xdo("windowunmap", self.main)
+        self.x.button(1, False)
+        if how == "menu":
+            self.x.key("Escape")
+            self.x.key("Escape")
+        elif how == "unmap":
+            self.xdo("windowmap", self.main)
+
+    def root_spot(self):
+        """A point of the root window that none of the program's windows covers."""
+        rects = [self.x.geometry(w) for w in self.x.clients() if self.x.viewable(w)]
+        for px, py in ((2, 2), (SCREEN_W - 3, 2), (2, SCREEN_H - 3), (SCREEN_W - 3, SCREEN_H - 3)):
+            # The frames reach a little past the client windows.
+            if not any(g and g[0] - 30 <= px < g[0] + g[2] + 30 and g[1] - 40 <= py < g[1] + g[3]
+                       + 30 for g in rects):
+                return px, py
+        return None
+
+    def root_wheel(self):
+        spot = self.root_spot()
+        if spot is None:
+            self.note("root wheel: no free spot of the desktop")
+            return
+        down = self.rng.random() < 0.5
+        self.note(f"wheel {'down' if down else 'up'} on the root window at {spot}")
+        self.x.wheel(*spot, down=down)
 
     def close_request(self):
         if self.rng.random() < 0.5:
@@ -364,7 +436,12 @@ class Storm:
         r = self.rng
         if r.random() < 0.5:
             self.xdo("windowactivate", dialog)
-        how = r.choice(["Return", "Escape", "button", "alt+F4", "WM_DELETE_WINDOW"])
+        how = r.choice(["Return", "Escape", "button", "alt+F4", "WM_DELETE_WINDOW", "iconify"])
+        if how == "iconify":
+            which = r.choice([dialog, self.main])
+            self.note(f"iconify 0x{which:x} while dialog 0x{dialog:x} is open")
+            self.xdo("windowminimize", which)
+            return
         self.note(f"answer dialog 0x{dialog:x} with {how}")
         if how == "button":
             geometry = self.x.geometry(dialog)
@@ -394,6 +471,7 @@ class Storm:
         if not self.alive():
             self.ended()
         self.dialogs()
+        self.check_box_with_window()
 
     # --- checkpoints
 
@@ -416,6 +494,10 @@ class Storm:
 
     def bring_back(self):
         """The main window on the screen again, minimised or not; dialogs answered."""
+        if self.elsewhere(self.main):
+            self.note("checkpoint: back to the main window's desktop")
+            self.xdo("set_desktop", self.x.desktop(self.main))
+            self.wait(lambda: not self.elsewhere(self.main), "the main window's desktop")
         if self.main_hidden():
             self.check_ended_or_shown()
         if not self.alive():
@@ -560,6 +642,7 @@ class Storm:
                                f"--- its error output:\n{err[-4000:]}")
         print(f"storm: {self.count} events, seed {self.seed}, {self.checkpoints} checkpoints, "
               f"{self.dialogs_seen} dialogs, {self.quits} clean quits on close requests, "
+              f"{self.destroys} ends with a destroyed window, sound {'on' if self.sound else 'off'}, "
               f"{time.time() - began:.0f} s")
 
 

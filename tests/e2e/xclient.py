@@ -173,6 +173,19 @@ class XClient:
         values = self.cardinals(window, "WM_STATE")
         return bool(values) and values[0] == ICONIC_STATE
 
+    def desktop(self, window):
+        """The desktop a window is on, as the window manager says (_NET_WM_DESKTOP)."""
+        values = self.cardinals(window, "_NET_WM_DESKTOP")
+        return values[0] if values else None
+
+    def current_desktop(self):
+        values = self.cardinals(self.root, "_NET_CURRENT_DESKTOP")
+        return values[0] if values else None
+
+    def active_window(self):
+        values = self.cardinals(self.root, "_NET_ACTIVE_WINDOW")
+        return values[0] if values else None
+
     def window_manager_running(self):
         return bool(self.cardinals(self.root, "_NET_SUPPORTING_WM_CHECK"))
 
@@ -185,6 +198,12 @@ class XClient:
     def button(self, button, press):
         _xtst.XTestFakeButtonEvent(self.dpy, button, 1 if press else 0, 0)
         _x11.XFlush(self.dpy)
+
+    def wheel(self, x, y, down=True):
+        """One wheel step at a point of the screen."""
+        self.motion(x, y)
+        self.button(5 if down else 4, True)
+        self.button(5 if down else 4, False)
 
     def keycode(self, keysym_name):
         code = _x11.XKeysymToKeycode(self.dpy, _x11.XStringToKeysym(keysym_name.encode()))

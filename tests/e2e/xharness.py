@@ -54,6 +54,47 @@ def computation_text(cells):
     return "".join(lines)
 
 
+# Openbox with few bindings: a click focuses and raises, a title bar drags, its buttons minimise
+# and close, alt+F4 closes, the wheel on the desktop (the root window) switches desktops. No
+# menus on the desktop or the title bar, where random keys could end the window manager; no
+# iconify animation, which slides windows in from below the screen.
+OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <theme><animateIconify>no</animateIconify></theme>
+  <desktops><number>DESKTOPS</number></desktops>
+  <keyboard>
+    <keybind key="A-F4"><action name="Close"/></keybind>
+  </keyboard>
+  <mouse>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/>
+      </mousebind>
+      <mousebind button="Right" action="Press"><action name="Focus"/><action name="Raise"/>
+      </mousebind>
+    </context>
+    <context name="Titlebar">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/>
+      </mousebind>
+      <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
+    </context>
+    <context name="Iconify">
+      <mousebind button="Left" action="Click"><action name="Iconify"/></mousebind>
+    </context>
+    <context name="Close">
+      <mousebind button="Left" action="Click"><action name="Close"/></mousebind>
+    </context>
+    <context name="Root">
+      <mousebind button="Up" action="Click"><action name="GoToDesktop"><to>previous</to>
+      <wrap>yes</wrap></action></mousebind>
+      <mousebind button="Down" action="Click"><action name="GoToDesktop"><to>next</to>
+      <wrap>yes</wrap></action></mousebind>
+    </context>
+  </mouse>
+</openbox_config>
+"""
+
+
 class Session:
     """An X server of its own, and the program in it when one is given."""
 
@@ -137,6 +178,22 @@ class Session:
         self.wait_for(lambda: self.run(["pactl", "info"], check=False).returncode == 0,
                       "the sound server")
         return True
+
+    def start_window_manager(self, desktops=1):
+        """Openbox with the bindings above; waits until it manages the screen."""
+        from xclient import XClient
+        folder = tempfile.mkdtemp()
+        config = os.path.join(folder, "openbox.xml")
+        with open(config, "w") as f:
+            f.write(OPENBOX_RC.replace("DESKTOPS", str(desktops)))
+        self.helpers.append(subprocess.Popen(
+            ["openbox", "--sm-disable", "--config-file", config], env=self.env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        x = XClient(self.display)
+        try:
+            self.wait_for(x.window_manager_running, "openbox")
+        finally:
+            x.close()
 
     def audio_clients(self):
         """The names of the programs connected to the session's sound server."""
