@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config clang-format git
-  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgstreamer1.0-dev
+  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgstreamer1.0-dev libxcb1-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core

@@ -40,9 +40,8 @@ bool WindowWatch::nativeEventFilter(const QByteArray& eventType, void* message, 
   for (const QPointer<QWidget>& window : windows_) {
     // Qt destroys the X window of a window it closed itself; only a shown one is taken from us.
     if (window && window->isVisible() && window->internalWinId() == *destroyed) {
-      std::fprintf(stderr,
-                   "Zorbanil: Das Hauptfenster wurde von außen zerstört; das Programm "
-                   "endet\n");
+      std::fprintf(stderr, "%s: Das Hauptfenster wurde von außen zerstört; das Programm endet\n",
+                   qUtf8Printable(QCoreApplication::applicationName()));
       std::fflush(stderr);
       // Qt still holds the window and is told so by the server as it lets it go: no news.
       QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.xcb.warning=false"));
