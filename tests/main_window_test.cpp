@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "app/app.h"
@@ -369,6 +370,21 @@ TEST_F(FocusTest, TextSelectionStaysInSightUnderAMenuOfItsWindow) {
   W().ListBox1().setFocus(Qt::MouseFocusReason);
   ASSERT_EQ(Focus(), &W().ListBox1());
   EXPECT_EQ(HighlightedPixels(text), 0) << "hidden while the list has the focus";
+}
+
+// Destroying a widget that has the focus clears it, and Qt reports that while the text area is
+// half gone: the report must not reach it (the sanitizer build sees a call into a destroyed
+// object).
+TEST(TextAreaTeardown, GoesAwayWithTheFocus) {
+  QWidget window;
+  auto* text = new platform::TextArea(&window);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  text->setFocus(Qt::OtherFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), text);
+  delete text;
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
 
 TEST(MainWindowPlacement, OpensCentredOnThePrimaryScreen) {

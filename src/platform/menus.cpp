@@ -191,11 +191,14 @@ void MenuItem::Trigger() {
 
 // Opening a menu takes the focus from the text control; the bar remembers which one it was.
 MenuBar::MenuBar(QWidget* parent) : QMenuBar(parent) {
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (now && !qobject_cast<QMenu*>(now) && !qobject_cast<QMenuBar*>(now))
       lastText_ = IsTextWidget(now) ? now : nullptr;
   });
 }
+
+// Going away may clear the focus; the news must not reach a bar that is half gone.
+MenuBar::~MenuBar() { disconnect(focusWatch_); }
 
 QWidget* MenuBar::TextTarget() {
   QWidget* focus = QApplication::focusWidget();

@@ -59,6 +59,7 @@ class MenuItem : public QObject {
 class MenuBar : public QMenuBar {
  public:
   explicit MenuBar(QWidget* parent = nullptr);
+  ~MenuBar() override;
 
   void AddMenu(MenuItem* menu);
   int Count() const { return static_cast<int>(menus_.size()); }
@@ -71,6 +72,7 @@ class MenuBar : public QMenuBar {
  private:
   std::vector<MenuItem*> menus_;
   QPointer<QWidget> lastText_;
+  QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace platform

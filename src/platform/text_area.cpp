@@ -13,12 +13,15 @@ TextArea::TextArea(QWidget* parent)
     : QPlainTextEdit(parent), Control(static_cast<QWidget&>(*this)) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { FocusMoved(now); });
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                        [this](QWidget*, QWidget* now) { FocusMoved(now); });
   // The text is the program's, replaced whole: there is nothing for the user to undo, and a
   // history would keep every replaced line for good.
   document()->setUndoRedoEnabled(false);
 }
+
+// Going away clears the focus, and the news must not reach a text area that is no longer one.
+TextArea::~TextArea() { disconnect(focusWatch_); }
 
 void TextArea::SetText(const QString& text) {
   if (document()->revision() != shownRevision_) shown_ = toPlainText();  // changed elsewhere

@@ -11,6 +11,7 @@ namespace platform {
 class TextArea : public QPlainTextEdit, public Control {
  public:
   explicit TextArea(QWidget* parent = nullptr);
+  ~TextArea() override;
 
   QString Text() const { return toPlainText(); }
   // Replaces the whole text. Only the part that differs from the text shown is rebuilt, so a long
@@ -30,6 +31,7 @@ class TextArea : public QPlainTextEdit, public Control {
   // Whether the text area holds the focus as the user sees it: the menu bar and an open menu
   // take Qt's focus, not the user's.
   bool focused_ = false;
+  QMetaObject::Connection focusWatch_;
   QString shown_;  // the text last set, to find what changed
   int shownRevision_ = -1;
 };
