@@ -300,6 +300,7 @@ TEST_F(CanvasInputTest, ALostReleaseEndsTheGestureAndTheNextPressStartsAfresh) {
       {"drawing, a menu opens", Qt::LeftButton, Loss::MenuOpens},
       {"drawing, minimised", Qt::LeftButton, Loss::Minimised},
       {"drawing, grab taken", Qt::LeftButton, Loss::GrabTaken},
+      {"drawing, never seen", Qt::LeftButton, Loss::NextPressFindsTheButtonUp},
       {"drawing with the middle button, never seen", Qt::MiddleButton,
        Loss::NextPressFindsTheButtonUp},
   };

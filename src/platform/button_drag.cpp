@@ -31,8 +31,10 @@ std::optional<QPoint> ButtonDrag::Release(const QMouseEvent& event) {
   return Pixel(event);
 }
 
+// A button cannot go down twice without coming up in between: a press of the followed button, or
+// one that finds it up, means its release went elsewhere.
 bool ButtonDrag::ReleaseLost(const QMouseEvent& press) const {
-  return button_ != Qt::NoButton && !(press.buttons() & button_);
+  return button_ != Qt::NoButton && (press.button() == button_ || !(press.buttons() & button_));
 }
 
 std::optional<QPoint> ButtonDrag::Lose() {

@@ -20,7 +20,7 @@ class ButtonDrag {
   std::optional<QPoint> Drag(const QMouseEvent& event);
   // Where the followed button was released, which ends the following; or nothing.
   std::optional<QPoint> Release(const QMouseEvent& event);
-  // Whether a press finds the followed button up: its release was lost.
+  // Whether a press finds the followed button up, or is that button's own: its release was lost.
   bool ReleaseLost(const QMouseEvent& press) const;
   // Ends the following without a release: where the button was last seen, or nothing if none
   // was followed.
