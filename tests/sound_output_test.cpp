@@ -1,6 +1,9 @@
 #include "platform/sound_output.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -208,6 +211,34 @@ TEST_F(SoundOutputTest, AMissingOrForeignPlayerIsNamedOnce) {
     EXPECT_LE(output.PlayerStarts(), 1);
     EXPECT_FALSE(output.PlayerRunning());
   }
+}
+
+// With no file descriptor left, the player cannot start: Qt says so during the start itself. The
+// sound is lost, the cause named once, and the next sound may try again.
+TEST_F(SoundOutputTest, APlayerThatCannotStartForWantOfDescriptorsCostsTheSound) {
+  output_.SetPlayer(kPlayer);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+  // Every descriptor below the new limit taken, so no pipe can be made.
+  int highest = 0;
+  for (int fd = 0; fd < 4096; ++fd)
+    if (fcntl(fd, F_GETFD) != -1) highest = fd;
+  testing::internal::CaptureStderr();
+  rlimit tight = saved;
+  tight.rlim_cur = static_cast<rlim_t>(highest) + 1;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+  std::vector<int> filler;
+  for (int fd; (fd = open("/dev/null", O_RDONLY)) != -1;) filler.push_back(fd);
+  output_.Play(kSound);
+  output_.Play(kSound);
+  for (int fd : filler) close(fd);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+  const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+  EXPECT_FALSE(output_.PlayerRunning());
+  EXPECT_EQ(output_.PlaysSent(), 0);
+  EXPECT_EQ(output_.Reports(),
+            QStringList{QStringLiteral("kein Sound: Tonprogramm startet nicht: ") + kPlayer});
+  EXPECT_TRUE(err.contains(Prefixed(output_.Reports().value(0)))) << err.toStdString();
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ bool SoundOutput::StartPlayer() {
   connect(process_.get(), &QProcess::finished, this,
           [this](int, QProcess::ExitStatus status) { PlayerEnded(status == QProcess::CrashExit); });
   process_->start(program_, QStringList());
+  // A start that fails at once (no pipe, no fork) has been dealt with by now.
+  if (!process_) return false;
   watchdog_.start(startMs_);
   return true;
 }
@@ -122,8 +124,15 @@ void SoundOutput::Failed(const QString& cause) {
 }
 
 void SoundOutput::PlayerFailedToStart() {
-  Failed((QFileInfo(program_).isFile() ? QStringLiteral("kein Sound: Tonprogramm unbrauchbar: ")
-                                       : QStringLiteral("kein Sound: Tonprogramm fehlt: ")) +
+  const QFileInfo file(program_);
+  if (file.isFile() && file.isExecutable()) {
+    // Out of processes or file descriptors, say: the next sound may try again.
+    Report(QStringLiteral("kein Sound: Tonprogramm startet nicht: ") + program_);
+    StopPlayer();
+    return;
+  }
+  Failed((file.isFile() ? QStringLiteral("kein Sound: Tonprogramm unbrauchbar: ")
+                        : QStringLiteral("kein Sound: Tonprogramm fehlt: ")) +
          program_);
 }
 
