@@ -43,8 +43,13 @@ class Window::ModalKeeper : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == window_.windowHandle()) {
       // Mapped again, by us or by another client; Qt tells it as an expose of the native window.
-      if (event->type() == QEvent::Expose && window_.windowHandle()->isExposed())
-        window_.BringModalAlong();
+      // Only the step from hidden to shown counts: a window moved across ours exposes it too,
+      // and must not lose the focus to our box.
+      if (event->type() == QEvent::Expose) {
+        const bool exposed = window_.windowHandle()->isExposed();
+        if (exposed && !exposed_) window_.BringModalAlong();
+        exposed_ = exposed;
+      }
     } else if (event->type() == QEvent::WindowStateChange && watched == window_.OwnModal()) {
       // A box iconified on its own: back with its window, unless that was iconified first.
       auto* box = static_cast<QWidget*>(watched);
@@ -56,6 +61,7 @@ class Window::ModalKeeper : public QObject {
 
  private:
   Window& window_;
+  bool exposed_ = false;
 };
 
 Window::Window() : layout_(new QVBoxLayout(this)), modalKeeper_(new ModalKeeper(*this)) {

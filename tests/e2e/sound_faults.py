@@ -49,14 +49,28 @@ def program_copy(program, folder, broken_sound):
     return os.path.join(folder, os.path.basename(program))
 
 
+def sound_report(lines):
+    """The lines of the program's error output that speak of sound."""
+    return [line.rstrip("\n") for line in list(lines)
+            if "Sound" in line or "Ressource" in line or "multimedia" in line.lower()]
+
+
 def run_case(name, program, setup, expected_lines, check):
     """Starts the program with `setup` applied to its session, turns sound on, draws two
     arrows, then quits through File > Exit; checks the text, a repaint, the exit code and that
     the program's sound report is exactly `expected_lines` (prefixes of whole lines)."""
     s = Session()
+    err_lines = []
+    reader = None
     try:
         setup(s)
         s.start_program(program)
+        # The program's error output, read as it comes, so the test can wait for a report.
+        reader = threading.Thread(
+            target=lambda: err_lines.extend(
+                line.decode(errors="replace") for line in s.program.stderr),
+            daemon=True)
+        reader.start()
         s.find_window()
         s.click_toolbar(SOUND_BUTTON_X)
         for (x1, y1, x2, y2), _ in ARROWS:
@@ -68,24 +82,33 @@ def run_case(name, program, setup, expected_lines, check):
         # arrow's sound.
         check(near(s.pixel(shot, 280, 160), (0, 0, 0), 90),
               f"{name}: the window repaints with the second arrow")
-        # Give a stuck player time to be noticed before the program is asked to quit.
-        time.sleep(2.5)
-        s.xdo("key", "--window", s.window, "alt+f")
-        time.sleep(0.3)
-        s.xdo("key", "x")
+        # A stuck player is noticed only after a while: wait for the report before quitting.
         try:
-            code = s.program.wait(10)
-        except subprocess.TimeoutExpired:
-            code = None
+            s.wait_for(lambda: len(sound_report(err_lines)) >= len(expected_lines),
+                       "the sound's report", timeout=30)
+        except AssertionError:
+            pass
+        # File > Exit; on a busy machine the menu may not be open yet when "x" comes.
+        code = None
+        for _ in range(3):
+            s.xdo("key", "--window", s.window, "alt+f")
+            time.sleep(0.5)
+            s.xdo("key", "x")
+            try:
+                code = s.program.wait(5)
+                break
+            except subprocess.TimeoutExpired:
+                s.xdo("key", "Escape", "Escape")
         check(code == 0, f"{name}: File > Exit quits with exit code 0 (got {code})")
     except (AssertionError, subprocess.CalledProcessError) as e:
         check(False, f"{name}: the program stays usable ({e})")
     finally:
         s.close()
-        err = s.program.stderr.read().decode(errors="replace") if s.program else ""
+        if reader:
+            reader.join(10)
+    err = "".join(err_lines)
     check(not reports_failure(err), f"{name}: no failure reported")
-    sound_lines = [line for line in err.splitlines()
-                   if "Sound" in line or "Ressource" in line or "multimedia" in line.lower()]
+    sound_lines = sound_report(err_lines)
     matches = (len(sound_lines) == len(expected_lines)
                and all(line.startswith(e) for line, e in zip(sound_lines, expected_lines)))
     check(matches, f"{name}: the sound's fault is said once, in our words")
