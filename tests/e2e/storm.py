@@ -666,6 +666,9 @@ def main():
               file=sys.stderr)
         print("the last events:", *storm.log, sep="\n", file=sys.stderr)
         print("the program's windows now:", storm.describe(), sep="\n", file=sys.stderr)
+        if storm.stderr:
+            print("its error output:", storm.error_output()[-2000:] or "(none)", sep="\n",
+                  file=sys.stderr)
         print(f"repeat with: storm.py {args.program} --seed {args.seed} --events {args.events}",
               file=sys.stderr)
         return 1
