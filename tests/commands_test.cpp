@@ -331,6 +331,24 @@ TEST_F(CommandsTest, DialogsAreTransientForTheMainWindowWhichStaysWhileTheyAreOp
   EXPECT_TRUE(W().close()) << "with no dialog open the window closes";
 }
 
+// A window iconified while its box is open comes back as soon as the user is at the box: the
+// window manager hands the window's activation to its box.
+TEST_F(CommandsTest, AWindowIconifiedUnderItsBoxComesBackWhenTheBoxIsActivated) {
+  bool minimised = false, back = false;
+  NextDialog dialog([&](QWidget& modal) {
+    W().showMinimized();
+    minimised = W().isMinimized();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&modal, &activate);
+    back = !W().isMinimized();
+    PressEscape(modal);
+  });
+  Press(*Bar().ToolItemDelete);
+  ASSERT_EQ(dialog.Seen(), 1);
+  EXPECT_TRUE(minimised);
+  EXPECT_TRUE(back);
+}
+
 TEST_F(CommandsTest, UnknownButtonNameDoesNothing) {
   AddChain({{40, 0}, {40, 40}});
   W().TextArea1().SetText(QStringLiteral("bleibt"));

@@ -55,6 +55,11 @@ class Window::ModalKeeper : public QObject {
       auto* box = static_cast<QWidget*>(watched);
       if (box->isMinimized() && !window_.isMinimized() && !x11::Iconic(window_.winId()))
         window_.BringModalAlong();
+    } else if (event->type() == QEvent::WindowActivate && watched == window_.OwnModal() &&
+               window_.isMinimized()) {
+      // The user is at the box, whose window was iconified under it (the window manager hands
+      // the window's activation to the box): the window comes back too.
+      window_.setWindowState((window_.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     }
     return false;
   }

@@ -118,6 +118,24 @@ def box_on_other_desktop(r, check):
     r.wait(lambda: not any(r.x.viewable(w) for w in r.boxes()), "the box to close on Escape")
 
 
+def window_iconified_under_box(r, check):
+    box = r.open_box()
+    r.s.xdo("windowminimize", r.main)
+    try:
+        r.wait(lambda: r.x.iconic(r.main), "the window iconified", timeout=2)
+    except AssertionError:
+        pass  # the window manager may take the box along, or refuse
+    r.s.xdo("windowactivate", r.main)
+    try:
+        r.wait(lambda: r.x.viewable(r.main) and r.x.viewable(box) and r.x.active_window() == box,
+               "the window back with its box active")
+        check(True, "a window iconified under its box comes back when activated")
+    except AssertionError:
+        check(False, f"a window iconified under its box comes back when activated (window "
+                     f"{r.state(r.main)}, box {r.state(box)}, active "
+                     f"0x{r.x.active_window() or 0:x})")
+
+
 def closed_during_click(r, check, tries=5):
     codes = []
     for i in range(tries):
@@ -171,6 +189,7 @@ def main():
     cases = [
         ("box iconified alone", True, box_iconified_alone),
         ("box on another desktop", True, box_on_other_desktop),
+        ("window iconified under its box", True, window_iconified_under_box),
         ("closed during a click", True, closed_during_click),
     ]
     for window_manager in (False, True):
