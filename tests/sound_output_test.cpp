@@ -216,6 +216,11 @@ TEST_F(SoundOutputTest, AMissingOrForeignPlayerIsNamedOnce) {
 // With no file descriptor left, the player cannot start: Qt says so during the start itself. The
 // sound is lost, the cause named once, and the next sound may try again.
 TEST_F(SoundOutputTest, APlayerThatCannotStartForWantOfDescriptorsCostsTheSound) {
+#ifdef ZORBANIL_SANITIZE_BUILD
+  // The sanitizer's own type checks open a pipe to probe memory; with no descriptor left they
+  // report every virtual call as a wrong type.
+  GTEST_SKIP() << "needs descriptors the sanitizer build uses itself";
+#endif
   output_.SetPlayer(kPlayer);
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
