@@ -26,8 +26,7 @@ Window* ProgramWindow() {
 // minimised window would leave the user with neither, so the window comes back first.
 QWidget* ParentForDialog() {
   Window* parent = ProgramWindow();
-  if (parent && parent->isMinimized())
-    parent->setWindowState((parent->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  if (parent && parent->isMinimized()) parent->Restore();
   return parent;
 }
 

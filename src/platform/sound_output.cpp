@@ -104,7 +104,7 @@ void SoundOutput::ReadAnswers() {
       Report(QStringLiteral("kein Sound: keine Tonausgabe erreichbar"));
       Answered();
     } else if (!ready_) {
-      Failed(QStringLiteral("kein Sound: Tonprogramm unbrauchbar: ") + program_);
+      Failed(Unusable());
     }
   }
 }
@@ -115,6 +115,11 @@ void SoundOutput::Answered() {
     watchdog_.start(answerMs_);
   else
     watchdog_.stop();
+}
+
+// A file in the player's place that is not our player.
+QString SoundOutput::Unusable() const {
+  return QStringLiteral("kein Sound: Tonprogramm unbrauchbar: ") + program_;
 }
 
 void SoundOutput::Failed(const QString& cause) {
@@ -131,9 +136,7 @@ void SoundOutput::PlayerFailedToStart() {
     StopPlayer();
     return;
   }
-  Failed((file.isFile() ? QStringLiteral("kein Sound: Tonprogramm unbrauchbar: ")
-                        : QStringLiteral("kein Sound: Tonprogramm fehlt: ")) +
-         program_);
+  Failed(file.isFile() ? Unusable() : QStringLiteral("kein Sound: Tonprogramm fehlt: ") + program_);
 }
 
 void SoundOutput::PlayerEnded(bool crashed) {
@@ -141,7 +144,7 @@ void SoundOutput::PlayerEnded(bool crashed) {
   const bool wasReady = ready_;
   StopPlayer();
   if (!wasReady)
-    Failed(QStringLiteral("kein Sound: Tonprogramm unbrauchbar: ") + program_);
+    Failed(Unusable());
   else if (crashed)
     Report(QStringLiteral("kein Sound: die Tonausgabe ist abgestürzt"));
   // A player that ended of its own accord is started again with the next sound.

@@ -50,6 +50,7 @@ class SoundOutput : public QObject {
   void PlayerStuck();
   // Ends the player for good or until the next sound, without waiting on its sound stack.
   void StopPlayer();
+  QString Unusable() const;
   void Failed(const QString& cause);
   void Report(const QString& cause);
 

@@ -59,7 +59,7 @@ class Window::ModalKeeper : public QObject {
                window_.isMinimized()) {
       // The user is at the box, whose window was iconified under it (the window manager hands
       // the window's activation to the box): the window comes back too.
-      window_.setWindowState((window_.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+      window_.Restore();
     }
     return false;
   }
@@ -143,6 +143,10 @@ bool Window::event(QEvent* event) {
       break;
   }
   return QWidget::event(event);
+}
+
+void Window::Restore() {
+  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
 }
 
 // The modal box open over this window, if any.

@@ -26,6 +26,8 @@ class Window : public QWidget {
 
   void Construct();
   void Open();
+  // Back from being minimised, and active.
+  void Restore();
 
   QString Title() const { return windowTitle(); }
   void SetTitle(const QString& title) { setWindowTitle(title); }
