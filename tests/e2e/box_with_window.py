@@ -18,7 +18,7 @@ import sys
 import time
 
 from xclient import XClient
-from xharness import SCREEN_H, TITLE_PREFIX, Session
+from xharness import SCREEN_H, TITLE_PREFIX, Checks, Session
 
 DOTS = 352  # content x of the toolbar's "..." button, which opens a plain message box
 
@@ -179,12 +179,7 @@ def main_window_destroyed(r, check, with_box):
 
 def main():
     program = sys.argv[1]
-    failures = []
-
-    def check(ok, what):
-        print(("ok   " if ok else "FAIL ") + what, flush=True)
-        if not ok:
-            failures.append(what)
+    check = Checks("box and window")
 
     cases = [
         ("box iconified alone", True, box_iconified_alone),
@@ -206,11 +201,7 @@ def main():
         finally:
             r.close()
 
-    if failures:
-        print(f"box and window: {len(failures)} failed", file=sys.stderr)
-        return 1
-    print("box and window: all passed")
-    return 0
+    return check.exit_code()
 
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@ import subprocess
 import sys
 import time
 
-from xharness import TITLE, Session, computation_text, near, reports_failure
+from xharness import TITLE, Checks, Session, computation_text, near, reports_failure
 
 
 def main():
@@ -22,12 +22,7 @@ def main():
     s = Session()
     audio = s.start_audio_server()
     s.start_program(program)
-    failures = []
-
-    def check(ok, what):
-        print(("ok   " if ok else "FAIL ") + what)
-        if not ok:
-            failures.append(what)
+    check = Checks("end-to-end")
 
     try:
         check(s.find_window() == TITLE, f"window title is {TITLE!r}")
@@ -122,13 +117,9 @@ def main():
         s.close()
         err = s.program.stderr.read().decode(errors="replace") if s.program.stderr else ""
         if reports_failure(err):
-            failures.append("the program reported a failure:\n" + err)
+            check.failures.append("the program reported a failure:\n" + err)
 
-    if failures:
-        print(f"end-to-end: {len(failures)} failed", file=sys.stderr)
-        return 1
-    print("end-to-end: all passed")
-    return 0
+    return check.exit_code()
 
 
 if __name__ == "__main__":

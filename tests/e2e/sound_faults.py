@@ -14,7 +14,7 @@ import tempfile
 import threading
 import time
 
-from xharness import Session, computation_text, near, reports_failure
+from xharness import Checks, Session, computation_text, near, reports_failure
 
 SOUND_BUTTON_X = 291
 ARROWS = [((121, 201, 241, 121), (3, 2)), ((500, 300, 321, 201), (2, -2))]
@@ -122,12 +122,7 @@ def main():
         if not shutil.which(tool):
             print(f"sound faults: {tool} is missing", file=sys.stderr)
             return 1
-    failures = []
-
-    def check(ok, what):
-        print(("ok   " if ok else "FAIL ") + what)
-        if not ok:
-            failures.append(what)
+    check = Checks("sound faults")
 
     work = tempfile.mkdtemp()
     mute = mute_sound_server(os.path.join(work, "mute"))
@@ -157,11 +152,7 @@ def main():
         mute.close()
         shutil.rmtree(work, ignore_errors=True)
 
-    if failures:
-        print(f"sound faults: {len(failures)} failed", file=sys.stderr)
-        return 1
-    print("sound faults: all passed")
-    return 0
+    return check.exit_code()
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@ import select
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -280,6 +281,26 @@ class Session:
     def pixel(self, shot, x, y):
         i = ((self.cy + y) * SCREEN_W + self.cx + x) * 3
         return tuple(shot[i:i + 3])
+
+
+class Checks:
+    """A script's checks: each printed as it is made, the failed ones kept for the exit code."""
+
+    def __init__(self, name):
+        self.name = name
+        self.failures = []
+
+    def __call__(self, ok, what):
+        print(("ok   " if ok else "FAIL ") + what, flush=True)
+        if not ok:
+            self.failures.append(what)
+
+    def exit_code(self):
+        if self.failures:
+            print(f"{self.name}: {len(self.failures)} failed", file=sys.stderr)
+            return 1
+        print(f"{self.name}: all passed")
+        return 0
 
 
 def reports_failure(stderr_text):
