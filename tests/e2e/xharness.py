@@ -116,6 +116,7 @@ class Session:
         self.helpers = []
         self.program = None
         self.window = None
+        self.copies = 0
         try:
             self.display = ":" + self.read_line(read_end, "the X server's display number")
             self.env["DISPLAY"] = self.display
@@ -256,12 +257,18 @@ class Session:
         self.xdo("click", 1)
         self.settle()
 
-    def text_through_edit_menu(self, at=(650, 550)):
+    def text_through_edit_menu(self, at=(650, 550), timeout=5):
         """Focuses the text area with a click at content point `at`, then Edit > Select All and
-        Edit > Copy, and reads the clipboard ("-" when nothing was copied)."""
+        Edit > Copy, and reads the clipboard ("-" when nothing was copied).
+
+        A program still working through earlier input copies late: the clipboard is read until
+        the copy replaces a mark of our own, up to `timeout` seconds."""
+        self.copies += 1
+        mark = f"nothing copied yet {os.getpid()} {self.copies}"
         # xclip stays behind to serve the selection: it must not hold our pipes open.
-        subprocess.run(["xclip", "-selection", "clipboard", "-i"], env=self.env, input=b"-",
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], env=self.env,
+                       input=mark.encode(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       check=True)
         self.click(*at)
         for accelerator in ("a", "c"):
             self.xdo("key", "--window", self.window, "alt+e")
@@ -271,7 +278,14 @@ class Session:
         # A disabled item leaves its menu open: close whatever is still open.
         self.xdo("key", "Escape", "Escape")
         time.sleep(0.2)
-        return self.run(["xclip", "-selection", "clipboard", "-o"]).stdout.decode()
+        end = time.time() + timeout
+        while True:
+            text = self.run(["xclip", "-selection", "clipboard", "-o"]).stdout.decode()
+            if text != mark:
+                return text
+            if time.time() >= end:
+                return "-"
+            time.sleep(0.1)
 
     def screenshot(self):
         raw = self.run(["import", "-window", "root", "-depth", "8", "rgb:-"]).stdout
